@@ -1,0 +1,113 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Exceptions.h"
+#include "WindowPlacement.h"
+
+#include <gtkmm/cssprovider.h>
+#include <gtkmm/stylecontext.h>
+
+
+namespace platform {
+
+Form::Form() : Object("Form1"), window_(new Gtk::ApplicationWindow())
+{
+    window_->set_child(root_);
+    window_->add_css_class("platform-form");
+}
+
+Form::~Form()
+{
+    // Components may hold widgets inside the window: free them first, then the window.
+    components_.clear();
+    delete window_;
+}
+
+void Form::Load(const FormDef& def)
+{
+    def_ = &def;
+    window_->set_title(def.caption);
+    if (def.iconName)
+        window_->set_icon_name(def.iconName);
+    window_->set_resizable(def.borderStyle == BorderStyle::Sizeable);
+    if (def.borderStyle == BorderStyle::Dialog)
+        window_->add_css_class("dialog-frame");
+
+    // The stored font: a character height in pixels at 96 dpi; GTK scales px with the screen's dpi setting.
+    auto css = Gtk::CssProvider::create();
+    css->load_from_data(std::string("window.platform-form { font-family: \"") + def.font.name +
+                        "\", sans-serif; font-size: " + std::to_string(def.font.heightPixels) + "px; }");
+    Gtk::StyleContext::add_provider_for_display(window_->get_display(), css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+
+    for (const auto& c : def.components)
+        components_.push_back(c.create(*this));
+    for (const auto& field : Fields()) {
+        Object* o = FindComponent(field.name);
+        if (!o || !field.assign(*this, o))
+            throw Exception(std::string("Component ") + field.name + " is missing or of the wrong class");
+    }
+    for (auto& c : components_)
+        c->Loaded(*this);
+}
+
+void Form::DoCreate()
+{
+    if (!def_ || !def_->onCreate)
+        return;
+    auto handler = FindMethod(def_->onCreate);
+    Guard([&] { handler(this); });
+}
+
+void Form::Show()
+{
+    const auto& def = *def_;
+    if (def.clientWidth > 0 && def.clientHeight > 0) {
+        if (def.autoSize)
+            root_.set_size_request(-1, -1);
+        else
+            window_->set_default_size(def.clientWidth, def.clientHeight);
+    }
+    if (def.position == Position::ScreenCenter)
+        CenterOnFirstShow(*window_);
+    if (def.windowState == WindowState::Maximized)
+        window_->maximize();
+    window_->present();
+}
+
+void Form::Close() { window_->close(); }
+
+Object* Form::FindComponent(std::string_view name) const
+{
+    for (const auto& c : components_)
+        if (c->Name() == name)
+            return c.get();
+    return nullptr;
+}
+
+NotifyEvent Form::FindMethod(std::string_view name)
+{
+    for (const auto& m : Methods())
+        if (name == m.name)
+            return [this, call = m.call](Object* sender) { call(*this, sender); };
+    throw Exception("Method " + std::string(name) + " not found");
+}
+
+void Form::AddAligned(Gtk::Widget& widget, Align align)
+{
+    if (align == Align::Client) {
+        widget.set_vexpand(true);
+        widget.set_hexpand(true);
+    }
+    root_.append(widget);
+}
+
+void Form::AddPlaced(Gtk::Widget& widget, int left, int top)
+{
+    if (!fixed_) {
+        fixed_ = Gtk::make_managed<Gtk::Fixed>();
+        root_.append(*fixed_);
+    }
+    fixed_->put(widget, left, top);
+}
+
+} // namespace platform

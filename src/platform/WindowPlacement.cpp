@@ -1,0 +1,65 @@
+#include "WindowPlacement.h"
+
+#include <gtkmm/window.h>
+// Xlib's macros clash with glibmm: it comes last.
+#include <gdk/x11/gdkx.h>
+
+#include <algorithm>
+
+namespace platform {
+
+Point CenteredPosition(const Rect& workArea, int outerWidth, int outerHeight)
+{
+    return {std::max(0, workArea.x + (workArea.width - outerWidth) / 2),
+            std::max(0, workArea.y + (workArea.height - outerHeight) / 2)};
+}
+
+namespace {
+
+bool MoveToCentre(Gtk::Window& window)
+{
+    GdkSurface* surface = window.get_surface() ? window.get_surface()->gobj() : nullptr;
+    if (!surface || !GDK_IS_X11_SURFACE(surface))
+        return false;
+    GdkDisplay* display = gdk_surface_get_display(surface);
+    GdkMonitor* monitor = gdk_x11_display_get_primary_monitor(display);
+    if (!monitor)
+        return false;
+    GdkRectangle wa;
+    gdk_x11_monitor_get_workarea(monitor, &wa);
+    const int width = gdk_surface_get_width(surface);
+    const int height = gdk_surface_get_height(surface);
+    const Point p = CenteredPosition({wa.x, wa.y, wa.width, wa.height}, width, height);
+    Display* xdisplay = gdk_x11_display_get_xdisplay(display);
+    const Window xid = gdk_x11_surface_get_xid(surface);
+    XSizeHints* hints = XAllocSizeHints();
+    long supplied = 0;
+    XGetWMNormalHints(xdisplay, xid, hints, &supplied);
+    hints->flags |= USPosition | PPosition;
+    hints->x = p.x;
+    hints->y = p.y;
+    XSetWMNormalHints(xdisplay, xid, hints);
+    XFree(hints);
+    XMoveWindow(xdisplay, xid, p.x, p.y);
+    XFlush(xdisplay);
+    return true;
+}
+
+} // namespace
+
+void CenterOnFirstShow(Gtk::Window& window)
+{
+    // The window manager records the restored geometry when the window is maximised, so the
+    // centring has to happen while the window is still in its normal state, right after it maps.
+    const bool wantMaximized = window.is_maximized();
+    window.unmaximize();
+    auto once = std::make_shared<sigc::connection>();
+    *once = window.signal_map().connect([&window, once, wantMaximized] {
+        once->disconnect();
+        MoveToCentre(window);
+        if (wantMaximized)
+            window.maximize();
+    }, true);
+}
+
+} // namespace platform
