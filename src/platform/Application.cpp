@@ -8,6 +8,8 @@
 #include <gtkmm/icontheme.h>
 #include <gtkmm/messagedialog.h>
 
+platform::Application* Application = nullptr;
+
 namespace platform {
 namespace {
 Application* current = nullptr;
@@ -18,6 +20,7 @@ Application::Application(const std::string& applicationId)
     : app_(Gtk::Application::create(applicationId, Gio::Application::Flags::NON_UNIQUE))
 {
     current = this;
+    ::Application = this;
 }
 
 Application::~Application()
@@ -25,6 +28,8 @@ Application::~Application()
     forms_.clear();
     if (current == this)
         current = nullptr;
+    if (::Application == this)
+        ::Application = nullptr;
 }
 
 Application* Application::Current() { return current; }

@@ -30,13 +30,18 @@ public:
     template <class F>
     void CreateForm(F*& instance)
     {
-        factories_.push_back([&instance]() -> std::unique_ptr<Form> {
-            auto form = std::make_unique<F>();
-            instance = form.get();
-            form->Load(F::StoredLayout());
-            form->DoCreate();
-            return form;
-        });
+        factories_.push_back([&instance]() -> std::unique_ptr<Form> { return BuildForm(instance); });
+    }
+
+    // Constructs a form from its stored layout and runs its creation handler; the window stays hidden.
+    template <class F>
+    static std::unique_ptr<F> BuildForm(F*& instance)
+    {
+        auto form = std::make_unique<F>();
+        instance = form.get();
+        form->Load(F::StoredLayout());
+        form->DoCreate();
+        return form;
     }
 
     // Runs the message loop until the main form closes; returns the process exit code.
@@ -70,3 +75,6 @@ private:
 };
 
 } // namespace platform
+
+// The running program's application object, as handlers reach it.
+extern platform::Application* Application;

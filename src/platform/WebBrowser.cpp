@@ -57,6 +57,7 @@ WebBrowser::WebBrowser(Form& form, const Def& def)
     : Object(def.name), def_(def), engine_(CreateBrowserEngine()), host_(std::make_unique<Host>())
 {
     host_->add_css_class("web-browser");
+    host_->set_name(def.name);
     engine_->Widget().set_hexpand(true);
     engine_->Widget().set_vexpand(true);
     host_->append(engine_->Widget());

@@ -1,11 +1,8 @@
 #include "Unit1.h"
 
-platform::Application* Application = nullptr;
-
 int main()
 {
     platform::Application app("example.velkor.Tavrinex");
-    Application = &app;
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->SetTitle("Tavrinex 2.1");

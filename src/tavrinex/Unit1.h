@@ -24,4 +24,3 @@ protected:
 };
 
 extern TForm1* Form1;
-extern platform::Application* Application;
