@@ -81,6 +81,9 @@ Object* Form::FindComponent(std::string_view name) const
     for (const auto& c : components_)
         if (c->Name() == name)
             return c.get();
+    for (const auto& c : components_)
+        if (Object* owned = c->FindOwned(name))
+            return owned;
     return nullptr;
 }
 

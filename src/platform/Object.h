@@ -2,6 +2,7 @@
 // Base of every component that a form owns and a layout names.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ public:
 
     // Called once every component of the form exists, so references by name can be resolved.
     virtual void Loaded(Form&) {}
+
+    // A component this one holds for the form under its own name (the actions of a manager).
+    virtual Object* FindOwned(std::string_view) const { return nullptr; }
 
 private:
     std::string name_;

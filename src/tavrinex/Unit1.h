@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/ActionManager.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/ImageList.h"
+#include "platform/StandardActions.h"
 #include "platform/WebBrowser.h"
 
 using platform::Object;
@@ -8,13 +11,61 @@ using platform::Object;
 class TForm1 : public platform::Form {
 public:
     // Components, bound by name from the stored layout.
+    platform::ActionManager* ActionManager1 = nullptr;
+    platform::ActionManager* ActionManager2 = nullptr;
+    platform::ActionManager* ActionManager3 = nullptr;
+    platform::ImageList* ImageList1 = nullptr;
+    platform::ImageList* ImageList2 = nullptr;
+    platform::ImageList* ImageList3 = nullptr;
+    platform::Action* akzualizovat = nullptr;
+    platform::Action* Vpred = nullptr;
+    platform::Action* stop = nullptr;
     platform::WebBrowser* WebBrowser1 = nullptr;
+    platform::Action* web1 = nullptr;
+    platform::Action* web2 = nullptr;
+    platform::Action* web3 = nullptr;
+    platform::Action* web4 = nullptr;
+    platform::Action* web5 = nullptr;
+    platform::Action* web6 = nullptr;
+    platform::Action* domu = nullptr;
+    platform::EditCopy* EditCopy1 = nullptr;
+    platform::EditPaste* EditPaste1 = nullptr;
+    platform::EditCut* EditCut1 = nullptr;
+    platform::PrintDlg* PrintDlg1 = nullptr;
+    platform::Action* Action1 = nullptr;
+    platform::SearchFind* SearchFind1 = nullptr;
+    platform::SearchFindNext* SearchFindNext1 = nullptr;
+    platform::Action* Action2 = nullptr;
+    platform::Action* Aktualizace = nullptr;
+    platform::Action* Action3 = nullptr;
+    platform::Action* Action4 = nullptr;
+    platform::Action* Action5 = nullptr;
+    platform::Action* Action6 = nullptr;
+    platform::Action* Action7 = nullptr;
 
     // Handlers.
+    void zpetExecute(Object* Sender);
+    void akzualizovatExecute(Object* Sender);
+    void VpredExecute(Object* Sender);
+    void stopExecute(Object* Sender);
+    void Stop2Execute(Object* Sender);
     void web1Execute(Object* Sender);
+    void web2Execute(Object* Sender);
+    void web3Execute(Object* Sender);
+    void web4Execute(Object* Sender);
+    void web5Execute(Object* Sender);
+    void web6Execute(Object* Sender);
     void domuExecute(Object* Sender);
     void Action1Execute(Object* Sender);
+    void Action2Execute(Object* Sender);
+    void Action4Execute(Object* Sender);
+    void Action3Execute(Object* Sender);
+    void Action5Execute(Object* Sender);
+    void AktualizaceExecute(Object* Sender);
     void FormCreate(Object* Sender);
+    void Ribbon1HelpButtonClick(Object* Sender);
+    void Action6Execute(Object* Sender);
+    void Action7Execute(Object* Sender);
 
     static const platform::FormDef& StoredLayout();
 

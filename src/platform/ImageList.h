@@ -1,0 +1,41 @@
+#pragma once
+// A list of square pictures of one size, drawn from SVG sources when first needed.
+#include "Object.h"
+
+#include <gdkmm/texture.h>
+
+#include <map>
+#include <vector>
+
+namespace platform {
+
+class Form;
+
+struct PictureDef {
+    const char* resource;       // resource path of the SVG source
+    bool transparent = false;   // false: an opaque square on white
+};
+
+class ImageList : public Object {
+public:
+    struct Def {
+        const char* name;
+        int size;
+        std::vector<PictureDef> pictures;
+    };
+
+    ImageList(Form& form, const Def& def);
+    explicit ImageList(const Def& def);
+
+    int Size() const { return def_.size; }
+    int Count() const { return static_cast<int>(def_.pictures.size()); }
+    const PictureDef& Picture(int index) const { return def_.pictures.at(index); }
+    // The picture at the list's size; null for an index outside the list.
+    Glib::RefPtr<Gdk::Texture> Get(int index) const;
+
+private:
+    Def def_;
+    mutable std::map<int, Glib::RefPtr<Gdk::Texture>> cache_;
+};
+
+} // namespace platform
