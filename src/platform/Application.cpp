@@ -6,6 +6,7 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/icontheme.h>
+#include <gtkmm/image.h>
 #include <gtkmm/messagedialog.h>
 
 platform::Application* Application = nullptr;
@@ -101,6 +102,15 @@ void Application::ShowBox(const std::string& title, const std::string& text)
     Gtk::MessageDialog box(text, false, Gtk::MessageType::ERROR, Gtk::ButtonsType::OK, true);
     box.set_title(title);
     box.add_css_class("error-box");
+    // GTK's message dialogs carry no picture of their own: the box shows the error icon.
+    auto* icon = Gtk::make_managed<Gtk::Image>();
+    icon->set_from_icon_name("dialog-error");
+    icon->set_pixel_size(48);
+    icon->add_css_class("error-icon");
+    box.get_message_area()->prepend(*icon);
+    box.set_resizable(false);
+    // Wide enough that the window manager shows the whole title.
+    box.get_message_area()->set_size_request(280, -1);
     if (owner && owner->get_visible())
         box.set_transient_for(*owner);
     // Modal: the caller waits until OK, as the handler that failed has already returned its control.
