@@ -9,6 +9,8 @@ struct BoxCase {
     const char* shown;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+
 class ErrorBoxTextTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(ErrorBoxTextTest, AddsFullStopOnlyAfterCharactersSortingAboveIt)
@@ -26,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTextTest,
                                            BoxCase{"Slash /", "Slash /."},
                                            BoxCase{"Stránka nejde otevřít", "Stránka nejde otevřít."},
                                            BoxCase{"Chyba č", "Chyba č."},
-                                           BoxCase{"", ""}));
+                                           BoxCase{"", ""}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(OleErrorMessage, PrefersDescriptionThenSystemTextThenCode)
 {

@@ -11,6 +11,8 @@ struct PathCase {
     const char* expected;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.program << '"'; }
+
 class LocalPagePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(LocalPagePathTest, CutsAtTheLastSlashAndAppendsThePage)
@@ -31,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"tavrinex", "index.html", "index.html"},
         PathCase{"", "index.html", "index.html"},
         // Nothing is normalised.
-        PathCase{"/opt/./x/../tavrinex", "index.html", "/opt/./x/../index.html"}));
+        PathCase{"/opt/./x/../tavrinex", "index.html", "/opt/./x/../index.html"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ProgramFilePath, IsTheRealPathOfThisProgramWhateverTheWorkingDirectory)
 {
