@@ -13,6 +13,9 @@ platform::Application& App() { return *app; }
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (ctest's discovery) needs no display.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
     platform::Application application("example.velkor.GuiTest");
     test::app = &application;
     application.Initialize();
