@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The main window: caption, maximised at start, restored to the stored client size at the centre of
+# the work area; a missing start page brings no message of ours.
+source "$(dirname "$0")/tavrinex_lib.bash"
+
+# Started from another working directory: it plays no part.
+cd /
+start_bg "$prog"
+pid=$started
+win=$(window_of "$pid" Tavrinex) || fail "no main window"
+wait_until 10 is_maximized "$win" || fail "the window does not open maximised"
+xprop -id "$win" _NET_WM_NAME | grep -q '= "Tavrinex"$' || fail "caption: $(xprop -id "$win" _NET_WM_NAME)"
+sleep 2
+[ "$(windows_of "$pid")" = "Tavrinex" ] || fail "unexpected windows: $(windows_of "$pid" | tr '\n' '|')"
+shot tavrinex-maximised
+
+read -r ax ay aw ah < <(workarea)
+read -r fl fr ft fb < <(frame_extents "$win")
+read -r x y w h < <(geometry "$win")
+[ $((fl + w + fr)) -eq "$aw" ] && [ $((ft + h + fb)) -eq "$ah" ] ||
+  fail "maximised window ${w}x${h} (frame $fl $fr $ft $fb) does not fill the work area ${aw}x${ah}"
+
+wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+restored() { ! is_maximized "$win" && [ "$(geometry "$win" | cut -d' ' -f3-)" = "1279 691" ]; }
+wait_until 10 restored || fail "restored client area is $(geometry "$win"), not 1279 by 691"
+sleep 0.5
+read -r x y w h < <(geometry "$win")
+read -r fl fr ft fb < <(frame_extents "$win")
+left=$((x - fl - ax)); right=$((ax + aw - (x + w + fr)))
+top=$((y - ft - ay)); bottom=$((ay + ah - (y + h + fb)))
+note "restored: client ${w}x${h} at $x,$y; margins left $left right $right top $top bottom $bottom"
+across=$((left - right)); down=$((top - bottom))
+[ "${across#-}" -le 2 ] || fail "not centred across: $left vs $right"
+[ "${down#-}" -le 2 ] || fail "not centred down: $top vs $bottom"
+shot tavrinex-restored
+
+wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
+wait_until 10 is_maximized "$win" || fail "does not maximise again"
+wmctrl -i -c "$win"
+wait_exit "$pid" 15
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
+
+# The program alone, without its page set: the window opens, the engine shows its own page.
+mkdir -p "$work/bez stránek"
+cp "$prog" "$work/bez stránek/"
+start_bg "$work/bez stránek/tavrinex"
+pid=$started
+win=$(window_of "$pid" Tavrinex) || fail "no main window without the page set"
+wait_until 10 is_maximized "$win" || fail "not maximised without the page set"
+sleep 3
+[ "$(windows_of "$pid")" = "Tavrinex" ] || fail "a message appeared: $(windows_of "$pid" | tr '\n' '|')"
+shot tavrinex-missing-start-page
+wmctrl -i -c "$win"
+wait_exit "$pid" 15
+[ "$exit_code" -eq 0 ] || fail "exit code $exit_code without the page set"
+echo "window checks passed"
