@@ -1,6 +1,8 @@
 // The stored layout of the main window.
 #include "Unit1.h"
 
+#include "LayoutScreenTips.h"
+
 #include <gdk/gdkkeysyms.h>
 
 using namespace platform;
@@ -201,6 +203,33 @@ const FormDef& TForm1::StoredLayout()
                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                 },
+            }),
+            Component<ScreenTipsManager>({
+                .name = "ScreenTipsManager1",
+                .displayOffsetControl = "Ribbon1",
+                .displayOffsetX = 0,
+                .displayOffsetY = 5,
+                .gradientStartColor = {255, 255, 255},
+                .gradientEndColor = {0xc8, 0xc8, 0xc8},  // the system scroll-bar colour
+                .borderStyle = ScreenTipsManager::BorderStyle::Rounded,
+                .cornerSize = 5,
+                .borderColor = {118, 118, 118},
+                .footerImage = "/example/velkor/images/footer-help.svg",
+                .footer = "Press F1 for more help.",
+                .showHeader = true,
+                .showShortCut = true,
+                .linkedActionLists = {
+                    {.actionList = "ActionManager1", .caption = "ActionManager1"},
+                    {.actionList = nullptr, .caption = "alBulletNumberGallery"},
+                },
+                .screenTips = StoredScreenTips(),
+            }),
+            Component<BalloonHint>({
+                .name = "BalloonHint1",
+                .images = "ImageList1",
+                .style = BalloonHint::Style::Balloon,
+                .delay = 500,
+                .hideAfter = -1,
             }),
         },
     };

@@ -36,6 +36,7 @@ const TForm1::PublishedField kFields[] = {
     PUBLISH_FIELD(TForm1, Action3),         PUBLISH_FIELD(TForm1, Action4),
     PUBLISH_FIELD(TForm1, Action5),         PUBLISH_FIELD(TForm1, Action6),
     PUBLISH_FIELD(TForm1, Action7),
+    PUBLISH_FIELD(TForm1, ScreenTipsManager1), PUBLISH_FIELD(TForm1, BalloonHint1),
 };
 
 std::string PageBesideProgram(const char* page)

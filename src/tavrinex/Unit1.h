@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/ActionManager.h"
 #include "platform/Application.h"
+#include "platform/BalloonHint.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
+#include "platform/ScreenTipsManager.h"
 #include "platform/StandardActions.h"
 #include "platform/WebBrowser.h"
 
@@ -42,6 +44,8 @@ public:
     platform::Action* Action5 = nullptr;
     platform::Action* Action6 = nullptr;
     platform::Action* Action7 = nullptr;
+    platform::ScreenTipsManager* ScreenTipsManager1 = nullptr;
+    platform::BalloonHint* BalloonHint1 = nullptr;
 
     // Handlers.
     void zpetExecute(Object* Sender);

@@ -1,0 +1,7 @@
+#pragma once
+// The stored tip list of ScreenTipsManager1, in stored order.
+#include "platform/ScreenTipsManager.h"
+
+#include <vector>
+
+const std::vector<platform::ScreenTipItemDef>& StoredScreenTips();
