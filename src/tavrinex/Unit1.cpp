@@ -77,11 +77,12 @@ void TForm1::domuExecute(Object*) { WebBrowser1->Navigate(PageBesideProgram("ind
 
 void TForm1::Action1Execute(Object*) { WebBrowser1->Navigate(PageBesideProgram("doporucit.html")); }
 
-// Each run switches the off-line state and hands the new state to the browser.
+// Each run switches the off-line state; the command shows the new state only once the browser has it.
 void TForm1::Action2Execute(Object*)
 {
-    Action2->SetChecked(!Action2->Checked());
-    WebBrowser1->SetOffline(Action2->Checked());
+    const bool offline = !Action2->Checked();
+    WebBrowser1->SetOffline(offline);
+    Action2->SetChecked(offline);
 }
 
 void TForm1::Action4Execute(Object*)
