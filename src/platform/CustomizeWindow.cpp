@@ -5,6 +5,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/box.h>
 #include <gtkmm/checkbutton.h>
+#include <gtkmm/dragicon.h>
 #include <gtkmm/dragsource.h>
 #include <gtkmm/frame.h>
 #include <gtkmm/image.h>
@@ -12,7 +13,6 @@
 #include <gtkmm/notebook.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/shortcutcontroller.h>
-#include <gtkmm/widgetpaintable.h>
 
 namespace platform {
 
@@ -94,7 +94,7 @@ void CustomizeWindow::Build()
     w.set_transient_for(host_.Owner());
     w.set_modal(false);
     w.set_hide_on_close(true);
-    w.set_default_size(420, 460);
+    w.set_default_size(420, 530);
     w.property_visible().signal_changed().connect([this] { openChanged_.emit(window_->get_visible()); });
 
     // Esc closes, as in any dialog.
@@ -228,32 +228,45 @@ void CustomizeWindow::FillActions(int category)
     }
 }
 
-Gtk::ListBoxRow* CustomizeWindow::MakeActionRow(Action& action)
+// A picture and a caption, as the action list shows an action.
+Gtk::Box* ActionView(const Action& action, const ImageList* images)
 {
-    const ImageList* images = manager_.Images();
     auto* picture = Gtk::make_managed<Gtk::Image>();
     picture->set_pixel_size(images ? images->Size() : 16);
     if (auto texture = Picture(images, action.ImageIndex()))
         picture->set(texture);
-
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, kSpacing);
     box->set_margin(3);
     box->append(*picture);
     box->append(*Gtk::make_managed<Gtk::Label>(action.Caption(), Gtk::Align::START));
+    return box;
+}
 
+Gtk::ListBoxRow* CustomizeWindow::MakeActionRow(Action& action)
+{
     auto* row = Gtk::make_managed<Gtk::ListBoxRow>();
     row->set_name(action.Name());
-    row->set_child(*box);
+    row->set_child(*ActionView(action, manager_.Images()));
 
-    // A row carries its action to a bar that takes it: the quick-access toolbar.
+    // A row carries its action to a bar that takes it: the quick-access toolbar. The icon shows the
+    // row on the list's background, held where the pointer took it.
     auto drag = Gtk::DragSource::create();
     drag->set_actions(Gdk::DragAction::COPY);
     Glib::Value<Glib::ustring> value;
     value.init(Glib::Value<Glib::ustring>::value_type());
     value.set(ActionDragValue(action));
-    drag->set_content(Gdk::ContentProvider::create(value));
-    drag->signal_drag_begin().connect([drag = drag.get(), row](const Glib::RefPtr<Gdk::Drag>&) {
-        drag->set_icon(Gtk::WidgetPaintable::create(*row), 0, 0);
+    auto hotspot = std::make_shared<std::pair<int, int>>();
+    drag->signal_prepare().connect(
+        [hotspot, content = Gdk::ContentProvider::create(value)](double x, double y) {
+            *hotspot = {static_cast<int>(x), static_cast<int>(y)};
+            return content;
+        },
+        false);
+    drag->signal_drag_begin().connect([this, &action, hotspot](const Glib::RefPtr<Gdk::Drag>& d) {
+        auto* icon = ActionView(action, manager_.Images());
+        icon->add_css_class("view");
+        Gtk::DragIcon::get_for_drag(d)->set_child(*icon);
+        d->set_hotspot(hotspot->first, hotspot->second);
     });
     row->add_controller(drag);
     return row;
