@@ -87,6 +87,9 @@ TEST_F(MainWindow, AFailingStartPageIsReportedBeforeTheWindowThatThenOpensAndWor
         bool windowVisible;
     };
     std::vector<Box> boxes;
+    struct Restore {
+        ~Restore() { test::App().SetMessageBox(nullptr); }
+    } restore;
     test::App().SetMessageBox([&](const std::string& title, const std::string& text) {
         bool anyVisible = false;
         for (auto* w : Gtk::Window::list_toplevels())
@@ -104,7 +107,6 @@ TEST_F(MainWindow, AFailingStartPageIsReportedBeforeTheWindowThatThenOpensAndWor
     EXPECT_EQ(FakeBrowser::Calls().size(), 1u) << "no page was loaded after the failure";
 
     Run("domuExecute");
-    test::App().SetMessageBox(nullptr);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(FakeBrowser::Calls().back(), LoadOf("index.html"));
     EXPECT_TRUE(form->Window().get_visible());
