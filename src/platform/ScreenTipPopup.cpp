@@ -4,7 +4,10 @@
 #include <gdkmm/texture.h>
 #include <glibmm/main.h>
 #include <glibmm/markup.h>
+#include <gdkmm/seat.h>
+#include <gdkmm/surface.h>
 #include <gtkmm/cssprovider.h>
+#include <gtkmm/native.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/separator.h>
@@ -17,6 +20,7 @@ namespace platform {
 namespace {
 
 constexpr int kFrame = 1;  // the frame is one pixel wide
+constexpr int kPadding = 5;
 constexpr int kFooterPicture = 14;
 
 std::string Css(const ScreenTipsManager::Color& c)
@@ -43,6 +47,30 @@ Gtk::Label* TipLabel(const std::string& text, bool bold)
     return label;
 }
 
+// Whether the pointer is over the widget's border box.
+bool PointerOver(Gtk::Widget& widget)
+{
+    auto* native = widget.get_native();
+    if (!native || !widget.get_mapped())
+        return false;
+    auto surface = native->get_surface();
+    auto seat = widget.get_display()->get_default_seat();
+    auto pointer = seat ? seat->get_pointer() : Glib::RefPtr<Gdk::Device>();
+    if (!surface || !pointer)
+        return false;
+    double x = 0, y = 0;
+    Gdk::ModifierType mask;
+    surface->get_device_position(pointer, x, y, mask);
+    double sx = 0, sy = 0;
+    gtk_native_get_surface_transform(native->gobj(), &sx, &sy);
+    graphene_rect_t b;
+    if (!gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(native->gobj()), &b))
+        return false;
+    x -= sx;
+    y -= sy;
+    return x >= b.origin.x && y >= b.origin.y && x < b.origin.x + b.size.width && y < b.origin.y + b.size.height;
+}
+
 } // namespace
 
 ScreenTipPopup::ScreenTipPopup(Gtk::Widget& root, const Look& look) : root_(root)
@@ -51,32 +79,32 @@ ScreenTipPopup::ScreenTipPopup(Gtk::Widget& root, const Look& look) : root_(root
     popover_.set_autohide(false);
     popover_.set_can_focus(false);
     popover_.set_position(Gtk::PositionType::BOTTOM);
-    popover_.add_css_class("screen-tip");
     // The frame and gradient belong to the tip itself; no theme padding or shadow around it.
-    auto css = Gtk::CssProvider::create();
-    css->load_from_data("popover.screen-tip { padding: 0; margin: 0; background: none; box-shadow: none; }"
-                        "popover.screen-tip > contents { padding: 0; margin: 0; min-width: 0; min-height: 0;"
-                        " box-shadow: none; border: " + std::to_string(kFrame) + "px solid " + Css(look.border) + ";"
-                        " border-radius: " + std::to_string(look.cornerRadius) + "px;"
-                        " background-image: linear-gradient(to bottom, " + Css(look.gradientStart) + ", " +
-                        Css(look.gradientEnd) + "); color: black; }");
-    popover_.get_style_context()->add_provider(css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    static int count = 0;
+    const std::string cls = "screen-tip-" + std::to_string(++count);
+    popover_.add_css_class(cls);
+    css_ = Gtk::CssProvider::create();
+    css_->load_from_data("popover." + cls + " { padding: 0; margin: 0; background: none; box-shadow: none; }"
+                         "popover." + cls + " > contents { padding: 0; margin: 0; min-width: 0; min-height: 0;"
+                         " box-shadow: none; border: " + std::to_string(kFrame) + "px solid " + Css(look.border) + ";"
+                         " border-radius: " + std::to_string(look.cornerRadius) + "px;"
+                         " background-image: linear-gradient(to bottom, " + Css(look.gradientStart) + ", " +
+                         Css(look.gradientEnd) + "); color: black; }"
+                         "popover." + cls + " separator { min-height: 1px; background: " + Css(look.border) + "; }");
+    Gtk::StyleContext::add_provider_for_display(root.get_display(), css_, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 
-    box_.set_size_request(kWidth - 2 * kFrame, -1);
+    box_.set_margin(kPadding);
+    box_.set_size_request(kWidth - 2 * (kFrame + kPadding), -1);
     box_.set_spacing(4);
-    box_.set_margin(5);
     popover_.set_child(box_);
     popover_.set_parent(root_);
-
-    tipMotion_ = Gtk::EventControllerMotion::create();
-    tipMotion_->signal_leave().connect([this] { CheckPointer(); });
-    popover_.add_controller(tipMotion_);
 }
 
 ScreenTipPopup::~ScreenTipPopup()
 {
     Hide();
     popover_.unparent();
+    Gtk::StyleContext::remove_provider_for_display(root_.get_display(), css_);
 }
 
 bool ScreenTipPopup::Shown() const { return popover_.get_visible(); }
@@ -150,35 +178,28 @@ void ScreenTipPopup::Hide()
 void ScreenTipPopup::WatchPointer(Gtk::Widget& control)
 {
     control_ = &control;
-    controlMotion_ = Gtk::EventControllerMotion::create();
-    controlMotion_->signal_leave().connect([this] { CheckPointer(); });
-    control.add_controller(controlMotion_);
     controlGone_ = control.signal_destroy().connect([this] {
         control_ = nullptr;
         Hide();
     });
+    // Crossing events come only to controllers that saw the pointer enter, and the pointer is on
+    // the control already when the tip opens; so look where it is instead.
+    pointerCheck_ = Glib::signal_timeout().connect(
+        [this] {
+            if (control_ && !PointerOver(*control_) && !PointerOver(popover_)) {
+                Hide();
+                return false;
+            }
+            return true;
+        },
+        kPointerCheckMilliseconds);
 }
 
 void ScreenTipPopup::StopWatching()
 {
     pointerCheck_.disconnect();
     controlGone_.disconnect();
-    if (control_ && controlMotion_)
-        control_->remove_controller(controlMotion_);
-    controlMotion_.reset();
     control_ = nullptr;
-}
-
-// Crossing from the control into the tip comes as a leave and then an enter: look once both are in.
-void ScreenTipPopup::CheckPointer()
-{
-    pointerCheck_.disconnect();
-    pointerCheck_ = Glib::signal_idle().connect([this] {
-        const bool onControl = controlMotion_ && controlMotion_->contains_pointer();
-        if (!onControl && !tipMotion_->contains_pointer())
-            Hide();
-        return false;
-    });
 }
 
 } // namespace platform

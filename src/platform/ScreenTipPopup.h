@@ -3,7 +3,7 @@
 #include "ScreenTipsManager.h"
 
 #include <gtkmm/box.h>
-#include <gtkmm/eventcontrollermotion.h>
+#include <gtkmm/cssprovider.h>
 #include <gtkmm/popover.h>
 #include <sigc++/connection.h>
 
@@ -13,6 +13,7 @@ class ScreenTipPopup {
 public:
     static constexpr int kWidth = 210;
     static constexpr int kHideAfterMilliseconds = 20000;
+    static constexpr int kPointerCheckMilliseconds = 100;
 
     struct Look {
         ScreenTipsManager::Color gradientStart, gradientEnd, border;
@@ -40,14 +41,12 @@ private:
     void Fill(const ScreenTipContent& content);
     void WatchPointer(Gtk::Widget& control);
     void StopWatching();
-    void CheckPointer();
 
     Gtk::Widget& root_;
+    Glib::RefPtr<Gtk::CssProvider> css_;
     Gtk::Popover popover_;
     Gtk::Box box_{Gtk::Orientation::VERTICAL};
     Gtk::Widget* control_ = nullptr;
-    Glib::RefPtr<Gtk::EventControllerMotion> controlMotion_;
-    Glib::RefPtr<Gtk::EventControllerMotion> tipMotion_;
     sigc::connection controlGone_, hideTimer_, pointerCheck_;
     int left_ = 0, top_ = 0;
 };

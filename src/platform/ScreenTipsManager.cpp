@@ -6,6 +6,9 @@
 #include "ScreenTipPopup.h"
 #include "ShortCut.h"
 
+#include <gtkmm/tooltip.h>
+#include <gtkmm/widget.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -53,6 +56,8 @@ ScreenTipsManager::ScreenTipsManager(Form& form, const Def& def) : ScreenTipsMan
 ScreenTipsManager::~ScreenTipsManager()
 {
     activeChanged_.disconnect();
+    for (auto& hook : hintHooks_)
+        hook.disconnect();
 }
 
 void ScreenTipsManager::Loaded(Form& form)
@@ -130,6 +135,23 @@ bool ScreenTipsManager::ShowHint(Gtk::Widget& control, const Action* action, std
     popup_->Show(control, below, def_.displayOffsetX, def_.displayOffsetY, *tip);
     shownFor_ = action;
     return true;
+}
+
+void ScreenTipsManager::EnableHintDisplay(Gtk::Widget& control, const Action* action)
+{
+    control.set_has_tooltip(true);
+    hintHooks_.push_back(control.signal_query_tooltip().connect(
+        [this, &control, action](int, int, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
+            if (keyboard)  // hints follow the pointer only
+                return false;
+            std::string hint = action ? action->Hint() : std::string();
+            ShowHint(control, action, hint);
+            if (hint.empty())
+                return false;
+            tooltip->set_text(hint);
+            return true;
+        },
+        false));
 }
 
 void ScreenTipsManager::HideTip()

@@ -103,6 +103,11 @@ public:
     // is left as it is. Returns whether a tip is shown.
     bool ShowHint(Gtk::Widget& control, const Action* action, std::string& hintText);
     void HideTip();
+
+    // Turns hint display on for one control that shows `action` (or no command): once the pointer
+    // has rested on it, the request above runs, and a hint text that is left over shows as a plain
+    // tooltip. Every other control keeps hint display off.
+    void EnableHintDisplay(Gtk::Widget& control, const Action* action = nullptr);
     // The tip on screen, if any; for tests.
     ScreenTipPopup* Popup() const;
 
@@ -119,6 +124,7 @@ private:
     std::unique_ptr<ScreenTipPopup> popup_;
     const Action* shownFor_ = nullptr;  // the command whose tip is on screen
     sigc::connection activeChanged_;
+    std::vector<sigc::connection> hintHooks_;
 };
 
 // The tip header: "Cut", or "Cut (Ctrl+X)" when the shortcut is to be shown and there is one.

@@ -1,0 +1,340 @@
+// Screen tips on the main window: nothing shows as stored; a tip that is asked for opens below
+// Ribbon1 and goes away again.
+#include "support/FakeBrowser.h"
+#include "support/GuiTest.h"
+
+#include "platform/ScreenTipPopup.h"
+#include "platform/ScreenTipsManager.h"
+#include "tavrinex/Unit1.h"
+
+#include <giomm/resource.h>
+#include <gtkmm/box.h>
+#include <gtkmm/image.h>
+#include <gtkmm/label.h>
+#include <gtkmm/separator.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gdk/x11/gdkx.h>
+
+namespace {
+
+using platform::ScreenTipPopup;
+
+// The pictures are compiled into the program; the test program loads the same bundle itself.
+void UsePictures()
+{
+    static const bool loaded = [] {
+        if (Gio::Resource::get_file_exists_global_nothrow("/example/velkor/images/footer-help.svg"))
+            return true;
+        const auto file = std::filesystem::temp_directory_path() / ("tips-" + std::to_string(::getpid()) + ".gresource");
+        const std::string data = SOURCE_DIR "/data";
+        if (test::RunProcess({"glib-compile-resources", "--sourcedir=" + data, "--target=" + file.string(),
+                              data + "/tavrinex.gresource.xml"}) != 0)
+            return false;
+        Gio::Resource::create_from_file(file.string())->register_global();
+        std::filesystem::remove(file);
+        return true;
+    }();
+    ASSERT_TRUE(loaded);
+}
+
+Display* XDisplay() { return gdk_x11_display_get_xdisplay(Gdk::Display::get_default()->gobj()); }
+
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a widget's border box lies on the screen.
+Box OnScreen(Gtk::Widget& widget)
+{
+    GtkNative* native = gtk_widget_get_native(widget.gobj());
+    graphene_rect_t bounds;
+    if (!native || !gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(native), &bounds))
+        return {};
+    double sx = 0, sy = 0;
+    gtk_native_get_surface_transform(native, &sx, &sy);
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(XDisplay(), gdk_x11_surface_get_xid(gtk_native_get_surface(native)),
+                          DefaultRootWindow(XDisplay()), 0, 0, &rx, &ry, &child);
+    return {rx + static_cast<int>(sx + bounds.origin.x), ry + static_cast<int>(sy + bounds.origin.y),
+            static_cast<int>(bounds.size.width), static_cast<int>(bounds.size.height)};
+}
+
+// Where a pop-up's own surface lies on the screen, and how big it is.
+Box SurfaceOnScreen(Gtk::Widget& native)
+{
+    auto surface = native.get_native()->get_surface();
+    int rx = 0, ry = 0;
+    Window child;
+    XTranslateCoordinates(XDisplay(), gdk_x11_surface_get_xid(surface->gobj()), DefaultRootWindow(XDisplay()), 0, 0,
+                          &rx, &ry, &child);
+    return {rx, ry, surface->get_width(), surface->get_height()};
+}
+
+// Windows the X server shows: a tooltip or a pop-up of any kind is one more.
+int ViewableWindows()
+{
+    XSync(XDisplay(), False);
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(XDisplay(), DefaultRootWindow(XDisplay()), &root, &parent, &children, &count);
+    int viewable = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(XDisplay(), children[i], &a) && a.map_state == IsViewable)
+            ++viewable;
+    }
+    if (children)
+        XFree(children);
+    return viewable;
+}
+
+void MovePointer(int x, int y)
+{
+    ASSERT_EQ(test::RunProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}), 0);
+    test::Pump(50);
+}
+
+void RestOn(Gtk::Widget& widget)
+{
+    const Box b = OnScreen(widget);
+    MovePointer(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+std::vector<std::string> LabelTexts(Gtk::Widget& root)
+{
+    std::vector<std::string> texts;
+    for (auto* w : test::FindAll(root, [](Gtk::Widget& x) { return dynamic_cast<Gtk::Label*>(&x) != nullptr; }))
+        texts.push_back(static_cast<Gtk::Label*>(w)->get_text());
+    return texts;
+}
+
+const std::vector<std::string> kFourteen = {"akzualizovat", "EditCopy1", "EditCut1", "EditPaste1", "PrintDlg1",
+                                            "SearchFind1",  "stop",      "Vpred",    "web1",       "web2",
+                                            "web3",         "web4",      "web5",     "web6"};
+
+class ScreenTipsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UsePictures();
+        form = platform::Application::BuildForm<TForm1>(Form1);
+    }
+    void TearDown() override
+    {
+        MovePointer(1590, 990);
+        form.reset();
+        Form1 = nullptr;
+        test::Pump(20);
+    }
+    void ShowAndWait()
+    {
+        test::App().GtkApp()->add_window(form->Window());
+        form->Show();
+        ASSERT_TRUE(test::PumpUntil([&] { return form->Window().is_maximized() && form->Window().get_mapped(); }));
+        test::Pump(200);
+    }
+    bool TipShown() const
+    {
+        auto* popup = form->ScreenTipsManager1->Popup();
+        return popup && popup->Shown();
+    }
+    Gtk::Box& Root() { return dynamic_cast<Gtk::Box&>(*form->Window().get_child()); }
+
+    test::UseFakeBrowser fake;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ScreenTipsWindow, TheStoredListIsBoundToTheWindowsCommandsAndTheBalloonToImageList1)
+{
+    auto& tips = *form->ScreenTipsManager1;
+    EXPECT_EQ(tips.CommandNames(), kFourteen);
+    EXPECT_EQ(tips.Items().size(), 81u);
+    for (const auto& item : tips.Items()) {
+        SCOPED_TRACE(item.def.header);
+        EXPECT_EQ(item.action, item.def.action ? form->FindComponent(item.def.action) : nullptr);
+    }
+    EXPECT_EQ(tips.FindItem("ACTION6"), nullptr);
+    EXPECT_FALSE(tips.TipFor(form->Action6));
+    EXPECT_FALSE(tips.TipFor(form->Action7));
+    EXPECT_EQ(tips.TipFor(form->EditCut1)->header, "Cut (Ctrl+X)");
+
+    ASSERT_EQ(tips.LinkedActionLists().size(), 2u);
+    EXPECT_EQ(tips.LinkedActionLists()[0].actionList, form->ActionManager1);
+    EXPECT_EQ(tips.LinkedActionLists()[0].caption, "ActionManager1");
+    EXPECT_EQ(tips.LinkedActionLists()[1].actionList, nullptr);
+    EXPECT_EQ(tips.LinkedActionLists()[1].caption, "alBulletNumberGallery");
+
+    auto& balloon = *form->BalloonHint1;
+    EXPECT_EQ(balloon.Images(), form->ImageList1);
+    EXPECT_EQ(balloon.GetDef().style, platform::BalloonHint::Style::Balloon);
+    EXPECT_EQ(balloon.GetDef().delay, 500);
+    EXPECT_EQ(balloon.GetDef().hideAfter, -1);
+}
+
+// However long the pointer rests on the browser or on any button of the window, nothing opens.
+TEST_F(ScreenTipsWindow, RestingThePointerShowsNoTooltipAndNoTip)
+{
+    ShowAndWait();
+    EXPECT_EQ(test::FindWidget(form->Window(), [](Gtk::Widget& w) { return w.get_has_tooltip(); }), nullptr)
+        << "hint display is off for the whole window";
+
+    std::vector<Gtk::Widget*> targets = {&form->WebBrowser1->Widget()};
+    for (auto* b : test::FindAll(form->Window(), [](Gtk::Widget& w) {
+             return dynamic_cast<Gtk::Button*>(&w) && w.get_mapped() && w.get_width() > 0;
+         }))
+        targets.push_back(b);
+    const auto toplevels = Gtk::Window::list_toplevels().size();
+    for (auto* target : targets) {
+        SCOPED_TRACE(std::string(G_OBJECT_TYPE_NAME(target->gobj())) + " " + std::string(target->get_name()));
+        const int before = ViewableWindows();
+        RestOn(*target);
+        test::Pump(900);
+        EXPECT_EQ(ViewableWindows(), before);
+        EXPECT_FALSE(TipShown());
+    }
+    EXPECT_EQ(Gtk::Window::list_toplevels().size(), toplevels);
+}
+
+// A control with hint display on asks the manager after the pointer rests; a control without a
+// command finds no tip and, with no hint text, shows nothing either.
+TEST_F(ScreenTipsWindow, AControlWithHintDisplayButNoCommandIsAskedAndShowsNothing)
+{
+    auto* button = Gtk::make_managed<Gtk::Button>("F");
+    button->set_halign(Gtk::Align::START);
+    Root().prepend(*button);
+    int asked = 0;
+    button->signal_query_tooltip().connect([&](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>&) {
+        ++asked;
+        return false;
+    }, false);
+    form->ScreenTipsManager1->EnableHintDisplay(*button);
+    ShowAndWait();
+
+    const int before = ViewableWindows();
+    RestOn(*button);
+    ASSERT_TRUE(test::PumpUntil([&] { return asked > 0; }, 3000)) << "the rest raises the hint request";
+    test::Pump(700);
+    EXPECT_EQ(ViewableWindows(), before);
+    EXPECT_FALSE(TipShown());
+}
+
+// The same request decides for a command: with a tip the tip opens in place of the tooltip;
+// without one the command's hint text shows as the plain tooltip.
+TEST_F(ScreenTipsWindow, RestingOnACommandWithHintDisplayShowsItsTipOrElseItsHint)
+{
+    auto* withTip = Gtk::make_managed<Gtk::Button>("Výjmout");
+    auto* withoutTip = Gtk::make_managed<Gtk::Button>("Zpět");
+    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 100);
+    row->append(*withTip);
+    row->append(*withoutTip);
+    Root().prepend(*row);
+    form->ScreenTipsManager1->EnableHintDisplay(*withTip, form->EditCut1);
+    form->ScreenTipsManager1->EnableHintDisplay(*withoutTip, form->Action6);
+    ShowAndWait();
+
+    const int base = ViewableWindows();
+    RestOn(*withTip);
+    ASSERT_TRUE(test::PumpUntil([&] { return TipShown(); }, 3000));
+    EXPECT_EQ(LabelTexts(form->ScreenTipsManager1->Popup()->Widget()).front(), "Cut (Ctrl+X)");
+    test::Pump(300);
+    EXPECT_EQ(ViewableWindows(), base + 1) << "the tip alone, no tooltip beside it";
+
+    RestOn(*withoutTip);
+    ASSERT_TRUE(test::PumpUntil([&] { return !TipShown(); }, 3000)) << "leaving the control takes the tip away";
+    // The plain tooltip of "Zpět" opens as a window of its own.
+    EXPECT_TRUE(test::PumpUntil([&] { return ViewableWindows() == base + 1; }, 3000));
+    EXPECT_FALSE(TipShown());
+}
+
+TEST_F(ScreenTipsWindow, AMappedCommandGetsATipBelowRibbon1UntilThePointerLeaves)
+{
+    // The window's ribbon, or a stand-in of its height where it is not built yet.
+    Gtk::Widget* ribbon = test::FindByName(form->Window(), "Ribbon1");
+    if (!ribbon) {
+        auto* standIn = Gtk::make_managed<Gtk::Box>();
+        standIn->set_name("Ribbon1");
+        standIn->set_size_request(-1, 147);
+        Root().prepend(*standIn);
+        ribbon = standIn;
+    }
+    auto* control = Gtk::make_managed<Gtk::Button>("Výjmout");
+    control->set_halign(Gtk::Align::START);
+    control->set_margin_start(300);
+    Root().append(*control);
+    ShowAndWait();
+
+    RestOn(*control);
+    std::string hint = form->EditCut1->Hint();
+    EXPECT_TRUE(form->ScreenTipsManager1->ShowHint(*control, form->EditCut1, hint));
+    EXPECT_EQ(hint, "") << "no plain tooltip beside the tip";
+    ASSERT_TRUE(test::PumpUntil([&] { return TipShown() && form->ScreenTipsManager1->Popup()->Widget().get_mapped(); }));
+    test::Pump(100);
+
+    auto& tip = form->ScreenTipsManager1->Popup()->Widget();
+    const Box at = SurfaceOnScreen(tip);
+    const Box left = OnScreen(*control);
+    const Box below = OnScreen(*ribbon);
+    EXPECT_EQ(at.width, 210);
+    EXPECT_EQ(at.x, left.x) << "at the pointed control's left edge";
+    EXPECT_EQ(at.y, below.y + below.height + 5) << "5 pixels below the ribbon";
+
+    EXPECT_EQ(LabelTexts(tip), (std::vector<std::string>{"Cut (Ctrl+X)", "Cuts the selection and puts it on the Clipboard",
+                                                          "Press F1 for more help."}));
+    EXPECT_NE(test::FindWidget(tip, [](Gtk::Widget& w) { return dynamic_cast<Gtk::Separator*>(&w); }), nullptr);
+    auto* picture = dynamic_cast<Gtk::Image*>(test::FindWidget(tip, [](Gtk::Widget& w) { return dynamic_cast<Gtk::Image*>(&w); }));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->get_paintable());
+    EXPECT_EQ(picture->get_paintable()->get_intrinsic_width(), 14);
+
+    // Asking again for the same command keeps the tip; another command's tip replaces it.
+    hint = "x";
+    EXPECT_TRUE(form->ScreenTipsManager1->ShowHint(*control, form->EditCut1, hint));
+    EXPECT_TRUE(TipShown());
+    hint = form->web5->Hint();
+    EXPECT_TRUE(form->ScreenTipsManager1->ShowHint(*control, form->web5, hint));
+    ASSERT_TRUE(test::PumpUntil([&] { return TipShown(); }));
+    EXPECT_EQ(LabelTexts(tip), (std::vector<std::string>{"Zákaznická podpora", "Press F1 for more help."}));
+
+    // A command without a tip leaves the hint text and the tip alone.
+    hint = form->Action6->Hint();
+    EXPECT_FALSE(form->ScreenTipsManager1->ShowHint(*control, form->Action6, hint));
+    EXPECT_EQ(hint, "O krok zpět");
+    EXPECT_TRUE(TipShown());
+
+    // Onto the tip keeps it; away from both the control and the tip takes it off.
+    MovePointer(at.x + at.width / 2, at.y + at.height / 2);
+    test::Pump(400);
+    EXPECT_TRUE(TipShown()) << "the pointer is on the tip";
+    const Box browser = OnScreen(form->WebBrowser1->Widget());
+    MovePointer(browser.x + browser.width - 20, browser.y + browser.height / 2);
+    EXPECT_TRUE(test::PumpUntil([&] { return !TipShown(); }, 3000));
+}
+
+TEST_F(ScreenTipsWindow, ATipGoesAwayWhenTheApplicationIsDeactivated)
+{
+    auto* control = Gtk::make_managed<Gtk::Button>("Vložit");
+    control->set_halign(Gtk::Align::START);
+    Root().prepend(*control);
+    ShowAndWait();
+    ASSERT_TRUE(test::PumpUntil([&] { return form->Window().is_active(); }));
+
+    RestOn(*control);
+    std::string hint;
+    form->ScreenTipsManager1->ShowHint(*control, form->EditPaste1, hint);
+    ASSERT_TRUE(test::PumpUntil([&] { return TipShown(); }));
+
+    Gtk::Window other;
+    other.set_default_size(200, 100);
+    other.present();
+    EXPECT_TRUE(test::PumpUntil([&] { return !form->Window().is_active(); }));
+    EXPECT_TRUE(test::PumpUntil([&] { return !TipShown(); }, 3000));
+    other.hide();
+    test::Pump(50);
+}
+
+} // namespace
