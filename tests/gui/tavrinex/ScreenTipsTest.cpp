@@ -7,39 +7,16 @@
 #include "platform/ScreenTipsManager.h"
 #include "tavrinex/Unit1.h"
 
-#include <giomm/resource.h>
 #include <gtkmm/box.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/separator.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 
 #include <gdk/x11/gdkx.h>
 
 namespace {
 
 using platform::ScreenTipPopup;
-
-// The pictures are compiled into the program; the test program loads the same bundle itself.
-void UsePictures()
-{
-    static const bool loaded = [] {
-        if (Gio::Resource::get_file_exists_global_nothrow("/example/velkor/images/footer-help.svg"))
-            return true;
-        const auto file = std::filesystem::temp_directory_path() / ("tips-" + std::to_string(::getpid()) + ".gresource");
-        const std::string data = SOURCE_DIR "/data";
-        if (test::RunProcess({"glib-compile-resources", "--sourcedir=" + data, "--target=" + file.string(),
-                              data + "/tavrinex.gresource.xml"}) != 0)
-            return false;
-        Gio::Resource::create_from_file(file.string())->register_global();
-        std::filesystem::remove(file);
-        return true;
-    }();
-    ASSERT_TRUE(loaded);
-}
 
 Display* XDisplay() { return gdk_x11_display_get_xdisplay(Gdk::Display::get_default()->gobj()); }
 
@@ -121,7 +98,6 @@ class ScreenTipsWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UsePictures();
         form = platform::Application::BuildForm<TForm1>(Form1);
     }
     void TearDown() override
