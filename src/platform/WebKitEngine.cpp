@@ -1,6 +1,7 @@
 // The real engine: a WebKitGTK 6.0 view in an ephemeral network session, so nothing is written to disk.
 #include "BrowserEngine.h"
 
+#include <gtk/gtkunixprint.h>
 #include <gtkmm/widget.h>
 #include <gtkmm/window.h>
 #include <webkit/webkit.h>
@@ -25,6 +26,36 @@ struct GObjectPtr {
 // While off-line every network load goes to a proxy that refuses all connections: the view
 // starts no http, https, ws or wss request, and file:// pages still open.
 constexpr const char* kOfflineProxy = "http://127.0.0.1:9";
+
+// The engine's print dialog under GTK 4 is not modal by itself, so the window behind it would go on
+// taking input. While it exists, every print dialog that shows is made modal.
+class ModalPrintDialogs {
+public:
+    ModalPrintDialogs() : toplevels_(gtk_window_get_toplevels())
+    {
+        added_ = g_signal_connect(toplevels_, "items-changed", G_CALLBACK(&ModalPrintDialogs::OnItems), nullptr);
+    }
+    ~ModalPrintDialogs() { g_signal_handler_disconnect(toplevels_, added_); }
+    ModalPrintDialogs(const ModalPrintDialogs&) = delete;
+    ModalPrintDialogs& operator=(const ModalPrintDialogs&) = delete;
+
+private:
+    static void OnItems(GListModel* list, guint position, guint, guint count, gpointer)
+    {
+        for (guint i = position; i < position + count; ++i) {
+            GObject* item = static_cast<GObject*>(g_list_model_get_item(list, i));
+            if (GTK_IS_PRINT_UNIX_DIALOG(item))
+                g_signal_connect(item, "show", G_CALLBACK(+[](GtkWidget* w, gpointer) {
+                                     gtk_window_set_modal(GTK_WINDOW(w), TRUE);
+                                 }),
+                                 nullptr);
+            g_object_unref(item);
+        }
+    }
+
+    GListModel* toplevels_;
+    gulong added_ = 0;
+};
 
 class WebKitEngine final : public BrowserEngine {
 public:
@@ -68,6 +99,7 @@ public:
             g_object_unref(printOp_);
         printOp_ = webkit_print_operation_new(view_.p);
         // Prints only when the user confirms; Cancel returns without a trace.
+        ModalPrintDialogs modal;
         webkit_print_operation_run_dialog(printOp_, owner.gobj());
     }
 
