@@ -20,6 +20,11 @@ const TForm1::PublishedMethod kMethods[] = {
     PUBLISH_METHOD(TForm1, Action6Execute),     PUBLISH_METHOD(TForm1, Action7Execute),
 };
 const TForm1::PublishedField kFields[] = {
+    PUBLISH_FIELD(TForm1, Ribbon1),
+    PUBLISH_FIELD(TForm1, RibbonApplicationMenuBar1), PUBLISH_FIELD(TForm1, RibbonQuickAccessToolbar1),
+    PUBLISH_FIELD(TForm1, RibbonPage1),     PUBLISH_FIELD(TForm1, RibbonPage3),
+    PUBLISH_FIELD(TForm1, RibbonGroup2),    PUBLISH_FIELD(TForm1, RibbonGroup4),
+    PUBLISH_FIELD(TForm1, RibbonGroup8),    PUBLISH_FIELD(TForm1, RibbonGroup3),
     PUBLISH_FIELD(TForm1, ActionManager1),  PUBLISH_FIELD(TForm1, ActionManager2),
     PUBLISH_FIELD(TForm1, ActionManager3),  PUBLISH_FIELD(TForm1, ImageList1),
     PUBLISH_FIELD(TForm1, ImageList2),      PUBLISH_FIELD(TForm1, ImageList3),

@@ -4,6 +4,7 @@
 #include "platform/BalloonHint.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
+#include "platform/Ribbon.h"
 #include "platform/ScreenTipsManager.h"
 #include "platform/StandardActions.h"
 #include "platform/WebBrowser.h"
@@ -13,12 +14,18 @@ using platform::Object;
 class TForm1 : public platform::Form {
 public:
     // Components, bound by name from the stored layout.
+    platform::Ribbon* Ribbon1 = nullptr;
     platform::ActionManager* ActionManager1 = nullptr;
     platform::ActionManager* ActionManager2 = nullptr;
     platform::ActionManager* ActionManager3 = nullptr;
     platform::ImageList* ImageList1 = nullptr;
     platform::ImageList* ImageList2 = nullptr;
     platform::ImageList* ImageList3 = nullptr;
+    platform::RibbonApplicationMenuBar* RibbonApplicationMenuBar1 = nullptr;
+    platform::RibbonQuickAccessToolbar* RibbonQuickAccessToolbar1 = nullptr;
+    platform::RibbonPage* RibbonPage1 = nullptr;
+    platform::RibbonPage* RibbonPage3 = nullptr;
+    platform::RibbonGroup* RibbonGroup2 = nullptr;
     platform::Action* akzualizovat = nullptr;
     platform::Action* Vpred = nullptr;
     platform::Action* stop = nullptr;
@@ -29,6 +36,7 @@ public:
     platform::Action* web4 = nullptr;
     platform::Action* web5 = nullptr;
     platform::Action* web6 = nullptr;
+    platform::RibbonGroup* RibbonGroup4 = nullptr;
     platform::Action* domu = nullptr;
     platform::EditCopy* EditCopy1 = nullptr;
     platform::EditPaste* EditPaste1 = nullptr;
@@ -37,11 +45,13 @@ public:
     platform::Action* Action1 = nullptr;
     platform::SearchFind* SearchFind1 = nullptr;
     platform::SearchFindNext* SearchFindNext1 = nullptr;
+    platform::RibbonGroup* RibbonGroup8 = nullptr;
     platform::Action* Action2 = nullptr;
     platform::Action* Aktualizace = nullptr;
     platform::Action* Action3 = nullptr;
     platform::Action* Action4 = nullptr;
     platform::Action* Action5 = nullptr;
+    platform::RibbonGroup* RibbonGroup3 = nullptr;
     platform::Action* Action6 = nullptr;
     platform::Action* Action7 = nullptr;
     platform::ScreenTipsManager* ScreenTipsManager1 = nullptr;

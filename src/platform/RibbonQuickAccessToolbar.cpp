@@ -1,0 +1,185 @@
+#include "RibbonQuickAccessToolbar.h"
+
+#include "CustomizeCategories.h"
+#include "ImageList.h"
+#include "RibbonButton.h"
+#include "RibbonStyle.h"
+
+#include <glibmm/value.h>
+
+#include <algorithm>
+
+namespace platform {
+
+RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolbarDef& def)
+    : Object(def.actionBar ? def.actionBar : "RibbonQuickAccessToolbar1"), def_(def)
+{
+    box_.set_name(Name());
+    box_.add_css_class("ribbon-quick-access-toolbar");
+    buttons_.add_css_class("ribbon-qat-buttons");
+    box_.append(buttons_);
+    dropDown_.add_css_class("ribbon-qat-dropdown");
+    dropDown_.set_name(Name() + ".DropDown");
+    dropDown_.set_focusable(false);
+    dropDown_.set_has_tooltip(false);
+    dropDown_.set_valign(Gtk::Align::CENTER);
+    box_.append(dropDown_);
+
+    // The customize window drags commands here as "action:<name>".
+    drop_ = Gtk::DropTarget::create(G_TYPE_STRING, Gdk::DragAction::COPY | Gdk::DragAction::MOVE);
+    drop_->signal_drop().connect(sigc::mem_fun(*this, &RibbonQuickAccessToolbar::OnDrop), false);
+    box_.add_controller(drop_);
+}
+
+RibbonQuickAccessToolbar::~RibbonQuickAccessToolbar()
+{
+    for (auto& item : items_)
+        buttons_.remove(*item.button);
+    items_.clear();
+}
+
+CommandStyle StoredCommandStyle(const ActionManager& manager, const Action* action)
+{
+    for (const auto& bar : manager.ActionBars())
+        for (const auto& item : bar.items)
+            if (item.action == action && item.style == CommandStyle::CheckBox)
+                return CommandStyle::CheckBox;
+    return CommandStyle::Button;
+}
+
+void RibbonQuickAccessToolbar::Build(ActionManager& manager)
+{
+    manager_ = &manager;
+    const ActionBarElement* element = manager.BarElement(Name());
+    if (!element)
+        return;
+    for (const auto& entry : element->items)
+        if (entry.action)
+            Insert({entry.action, entry.imageIndex, entry.caption, entry.accessKey, entry.style}, -1);
+}
+
+int RibbonQuickAccessToolbar::Insert(Item item, int position)
+{
+    ImageList* images = item.action->Manager().Images();
+    RibbonButtonSpec spec;
+    spec.action = item.action;
+    spec.caption = item.caption;
+    spec.accessKey = item.accessKey;
+    spec.picture = ListPicture(images, item.imageIndex);
+    spec.pictureSize = images ? images->Size() : 16;
+    spec.kind = RibbonButtonKind::PictureOnly;
+    spec.checkBox = item.style == CommandStyle::CheckBox;
+    item.button = MakeRibbonButton(spec);
+    item.button->set_focusable(false);
+    item.button->set_valign(Gtk::Align::CENTER);
+    buttons_.append(*item.button);
+    if (position < 0 || position > Count())
+        position = Count();
+    items_.insert(items_.begin() + position, std::move(item));
+    Relink();
+    changed_.emit();
+    return position;
+}
+
+void RibbonQuickAccessToolbar::Relink()
+{
+    // Widget order follows the item order.
+    Gtk::Widget* previous = nullptr;
+    for (auto& item : items_) {
+        if (previous)
+            buttons_.reorder_child_after(*item.button, *previous);
+        else
+            buttons_.reorder_child_at_start(*item.button);
+        previous = item.button.get();
+        item.button->set_visible(item.visible);
+    }
+}
+
+Action* RibbonQuickAccessToolbar::ItemAction(int position) const { return items_.at(position).action; }
+Gtk::Button* RibbonQuickAccessToolbar::ItemButton(int position) const { return items_.at(position).button.get(); }
+
+int RibbonQuickAccessToolbar::AddItem(Action* action, int position)
+{
+    if (!action)
+        return -1;
+    const CommandStyle style = manager_ ? StoredCommandStyle(*manager_, action) : CommandStyle::Button;
+    return Insert({action, action->ImageIndex(), action->Caption(), action->Def().accessKey, style}, position);
+}
+
+void RibbonQuickAccessToolbar::RemoveItem(int position)
+{
+    auto& item = items_.at(position);
+    buttons_.remove(*item.button);
+    items_.erase(items_.begin() + position);
+    changed_.emit();
+}
+
+void RibbonQuickAccessToolbar::MoveItem(int from, int to)
+{
+    if (from == to || from < 0 || from >= Count())
+        return;
+    to = std::clamp(to, 0, Count() - 1);
+    Item item = std::move(items_[from]);
+    items_.erase(items_.begin() + from);
+    items_.insert(items_.begin() + to, std::move(item));
+    Relink();
+    changed_.emit();
+}
+
+void RibbonQuickAccessToolbar::SetItemVisible(int position, bool visible)
+{
+    auto& item = items_.at(position);
+    if (item.visible == visible)
+        return;
+    item.visible = visible;
+    item.button->set_visible(visible);
+    changed_.emit();
+}
+
+bool RibbonQuickAccessToolbar::ItemVisible(int position) const { return items_.at(position).visible; }
+
+std::string RibbonQuickAccessToolbar::KeyTip(int position) const
+{
+    // Tips go by position among the buttons shown.
+    int shown = 0;
+    for (int i = 0; i < Count(); ++i) {
+        if (!items_[i].visible)
+            continue;
+        if (i == position)
+            return shown < static_cast<int>(def_.keyTips.size()) ? def_.keyTips[shown] : "";
+        ++shown;
+    }
+    return "";
+}
+
+int RibbonQuickAccessToolbar::DropPosition(double x) const
+{
+    int position = 0;
+    for (const auto& item : items_) {
+        if (!item.visible) {
+            ++position;
+            continue;
+        }
+        double bx = 0, by = 0;
+        item.button->translate_coordinates(const_cast<Gtk::Box&>(box_), 0, 0, bx, by);
+        if (x < bx + item.button->get_width() / 2.0)
+            return position;
+        ++position;
+    }
+    return position;
+}
+
+bool RibbonQuickAccessToolbar::OnDrop(const Glib::ValueBase& value, double x, double)
+{
+    if (!manager_ || G_VALUE_TYPE(value.gobj()) != G_TYPE_STRING)
+        return false;
+    const char* text = g_value_get_string(value.gobj());
+    const auto name = ActionNameFromDragValue(text ? text : "");
+    Action* action = name ? manager_->FindAction(*name) : nullptr;
+    if (!action)
+        return false;
+    AddItem(action, DropPosition(x));
+    return true;
+}
+
+} // namespace platform
