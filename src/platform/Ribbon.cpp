@@ -117,7 +117,8 @@ Ribbon::~Ribbon()
     appButtonHint_.disconnect();
     for (auto& c : windowConnections_)
         c.disconnect();
-    if (windowPresses_)
+    // Closing the window may have destroyed it already.
+    if (windowPresses_ && form_.Window().gobj())
         form_.Window().remove_controller(windowPresses_);
     panel_.popdown();
     if (stack_.get_parent() == &panel_)

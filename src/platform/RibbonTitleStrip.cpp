@@ -98,7 +98,7 @@ void RibbonTitleStrip::Detach()
         return;
     maximized_.disconnect();
     // A realized window keeps its title bar until it goes; GTK refuses to swap it then.
-    if (!window_->get_realized())
+    if (window_->gobj() && !window_->get_realized())
         gtk_window_set_titlebar(window_->gobj(), nullptr);
     window_ = nullptr;
 }
