@@ -3,10 +3,10 @@
 #include "Action.h"
 #include "ActionManager.h"
 #include "Form.h"
+#include "Ribbon.h"
 #include "ScreenTipPopup.h"
 #include "ShortCut.h"
 
-#include <gtkmm/tooltip.h>
 #include <gtkmm/widget.h>
 
 #include <algorithm>
@@ -56,8 +56,6 @@ ScreenTipsManager::ScreenTipsManager(Form& form, const Def& def) : ScreenTipsMan
 ScreenTipsManager::~ScreenTipsManager()
 {
     activeChanged_.disconnect();
-    for (auto& hook : hintHooks_)
-        hook.disconnect();
 }
 
 void ScreenTipsManager::Loaded(Form& form)
@@ -66,6 +64,13 @@ void ScreenTipsManager::Loaded(Form& form)
             [&](std::string_view name) { return form.FindComponentAs<ActionManager>(name); });
     // Activating or deactivating the application takes a tip off the screen.
     activeChanged_ = form.Window().property_is_active().signal_changed().connect([this] { HideTip(); });
+    // A ribbon's application button has hint display on; its requests come here.
+    for (const auto& c : form.Components())
+        if (auto* ribbon = dynamic_cast<Ribbon*>(c.get()))
+            ribbon->SetAppButtonShowHint([this, alive = std::weak_ptr<bool>(alive_)](
+                                             Gtk::Widget& control, const Action* action, std::string& hintText) {
+                return !alive.expired() && ShowHint(control, action, hintText);
+            });
 }
 
 void ScreenTipsManager::Resolve(const std::function<Action*(std::string_view)>& findAction,
@@ -135,23 +140,6 @@ bool ScreenTipsManager::ShowHint(Gtk::Widget& control, const Action* action, std
     popup_->Show(control, below, def_.displayOffsetX, def_.displayOffsetY, *tip);
     shownFor_ = action;
     return true;
-}
-
-void ScreenTipsManager::EnableHintDisplay(Gtk::Widget& control, const Action* action)
-{
-    control.set_has_tooltip(true);
-    hintHooks_.push_back(control.signal_query_tooltip().connect(
-        [this, &control, action](int, int, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tooltip) {
-            if (keyboard)  // hints follow the pointer only
-                return false;
-            std::string hint = action ? action->Hint() : std::string();
-            ShowHint(control, action, hint);
-            if (hint.empty())
-                return false;
-            tooltip->set_text(hint);
-            return true;
-        },
-        false));
 }
 
 void ScreenTipsManager::HideTip()

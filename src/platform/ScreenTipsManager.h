@@ -104,10 +104,6 @@ public:
     bool ShowHint(Gtk::Widget& control, const Action* action, std::string& hintText);
     void HideTip();
 
-    // Turns hint display on for one control that shows `action` (or no command): once the pointer
-    // has rested on it, the request above runs, and a hint text that is left over shows as a plain
-    // tooltip. Every other control keeps hint display off.
-    void EnableHintDisplay(Gtk::Widget& control, const Action* action = nullptr);
     // The tip on screen, if any; for tests.
     ScreenTipPopup* Popup() const;
 
@@ -124,7 +120,8 @@ private:
     std::unique_ptr<ScreenTipPopup> popup_;
     const Action* shownFor_ = nullptr;  // the command whose tip is on screen
     sigc::connection activeChanged_;
-    std::vector<sigc::connection> hintHooks_;
+    // Whoever outlives the manager and asks it for hints checks this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The tip header: "Cut", or "Cut (Ctrl+X)" when the shortcut is to be shown and there is one.

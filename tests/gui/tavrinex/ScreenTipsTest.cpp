@@ -11,6 +11,7 @@
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/separator.h>
+#include <gtkmm/tooltip.h>
 
 #include <gdk/x11/gdkx.h>
 
@@ -152,92 +153,90 @@ TEST_F(ScreenTipsWindow, TheStoredListIsBoundToTheWindowsCommandsAndTheBalloonTo
     EXPECT_EQ(balloon.GetDef().hideAfter, -1);
 }
 
-// However long the pointer rests on the browser or on any button of the window, nothing opens.
+// However long the pointer rests on the browser or on any button of the window (tabs, group
+// buttons, the quick-access toolbar, the application button), nothing opens.
 TEST_F(ScreenTipsWindow, RestingThePointerShowsNoTooltipAndNoTip)
 {
     ShowAndWait();
-    EXPECT_EQ(test::FindWidget(form->Window(), [](Gtk::Widget& w) { return w.get_has_tooltip(); }), nullptr)
-        << "hint display is off for the whole window";
+    Gtk::Widget& appButton = form->Ribbon1->TitleStrip().ApplicationButton();
+    EXPECT_EQ(test::FindAll(form->Window(), [](Gtk::Widget& w) { return w.get_has_tooltip(); }),
+              std::vector<Gtk::Widget*>{&appButton})
+        << "hint display is on for the application button alone";
 
     std::vector<Gtk::Widget*> targets = {&form->WebBrowser1->Widget()};
     for (auto* b : test::FindAll(form->Window(), [](Gtk::Widget& w) {
              return dynamic_cast<Gtk::Button*>(&w) && w.get_mapped() && w.get_width() > 0;
          }))
         targets.push_back(b);
+    ASSERT_GT(targets.size(), 10u) << "the ribbon's buttons are among them";
     const auto toplevels = Gtk::Window::list_toplevels().size();
     for (auto* target : targets) {
         SCOPED_TRACE(std::string(G_OBJECT_TYPE_NAME(target->gobj())) + " " + std::string(target->get_name()));
         const int before = ViewableWindows();
         RestOn(*target);
-        test::Pump(900);
+        test::Pump(700);
         EXPECT_EQ(ViewableWindows(), before);
         EXPECT_FALSE(TipShown());
     }
     EXPECT_EQ(Gtk::Window::list_toplevels().size(), toplevels);
 }
 
-// A control with hint display on asks the manager after the pointer rests; a control without a
-// command finds no tip and, with no hint text, shows nothing either.
-TEST_F(ScreenTipsWindow, AControlWithHintDisplayButNoCommandIsAskedAndShowsNothing)
+// The application button raises the hint request after the pointer rests on it; the manager finds
+// no tip for a button without a command, and with no hint text nothing shows.
+TEST_F(ScreenTipsWindow, TheApplicationButtonAsksTheManagerAndShowsNothing)
 {
-    auto* button = Gtk::make_managed<Gtk::Button>("F");
-    button->set_halign(Gtk::Align::START);
-    Root().prepend(*button);
+    EXPECT_TRUE(form->Ribbon1->AppButtonShowsHints());
+    Gtk::Widget& appButton = form->Ribbon1->TitleStrip().ApplicationButton();
     int asked = 0;
-    button->signal_query_tooltip().connect([&](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>&) {
+    appButton.signal_query_tooltip().connect([&](int, int, bool, const Glib::RefPtr<Gtk::Tooltip>&) {
         ++asked;
         return false;
     }, false);
-    form->ScreenTipsManager1->EnableHintDisplay(*button);
     ShowAndWait();
 
     const int before = ViewableWindows();
-    RestOn(*button);
+    RestOn(appButton);
     ASSERT_TRUE(test::PumpUntil([&] { return asked > 0; }, 3000)) << "the rest raises the hint request";
     test::Pump(700);
     EXPECT_EQ(ViewableWindows(), before);
     EXPECT_FALSE(TipShown());
 }
 
-// The same request decides for a command: with a tip the tip opens in place of the tooltip;
-// without one the command's hint text shows as the plain tooltip.
-TEST_F(ScreenTipsWindow, RestingOnACommandWithHintDisplayShowsItsTipOrElseItsHint)
+// Were the application button to show a command, the same request would decide for it: a command
+// with a tip gets the tip in place of a tooltip; one without keeps its hint as the plain tooltip.
+TEST_F(ScreenTipsWindow, AHintRequestForACommandShowsItsTipOrElseItsHint)
 {
-    auto* withTip = Gtk::make_managed<Gtk::Button>("Výjmout");
-    auto* withoutTip = Gtk::make_managed<Gtk::Button>("Zpět");
-    auto* row = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 100);
-    row->append(*withTip);
-    row->append(*withoutTip);
-    Root().prepend(*row);
-    form->ScreenTipsManager1->EnableHintDisplay(*withTip, form->EditCut1);
-    form->ScreenTipsManager1->EnableHintDisplay(*withoutTip, form->Action6);
+    const platform::Action* shown = form->EditCut1;
+    form->Ribbon1->SetAppButtonShowHint([&](Gtk::Widget& control, const platform::Action*, std::string& hint) {
+        hint = shown->Hint();
+        return form->ScreenTipsManager1->ShowHint(control, shown, hint);
+    });
+    Gtk::Widget& appButton = form->Ribbon1->TitleStrip().ApplicationButton();
     ShowAndWait();
 
     const int base = ViewableWindows();
-    RestOn(*withTip);
+    RestOn(appButton);
     ASSERT_TRUE(test::PumpUntil([&] { return TipShown(); }, 3000));
     EXPECT_EQ(LabelTexts(form->ScreenTipsManager1->Popup()->Widget()).front(), "Cut (Ctrl+X)");
     test::Pump(300);
     EXPECT_EQ(ViewableWindows(), base + 1) << "the tip alone, no tooltip beside it";
 
-    RestOn(*withoutTip);
+    const Box browser = OnScreen(form->WebBrowser1->Widget());
+    MovePointer(browser.x + browser.width - 20, browser.y + browser.height - 20);
     ASSERT_TRUE(test::PumpUntil([&] { return !TipShown(); }, 3000)) << "leaving the control takes the tip away";
-    // The plain tooltip of "Zpět" opens as a window of its own.
+    ASSERT_TRUE(test::PumpUntil([&] { return ViewableWindows() == base; }, 3000));
+
+    shown = form->Action6;
+    RestOn(appButton);
+    // The plain tooltip, "O krok zpět", opens as a window of its own.
     EXPECT_TRUE(test::PumpUntil([&] { return ViewableWindows() == base + 1; }, 3000));
     EXPECT_FALSE(TipShown());
 }
 
 TEST_F(ScreenTipsWindow, AMappedCommandGetsATipBelowRibbon1UntilThePointerLeaves)
 {
-    // The window's ribbon, or a stand-in of its height where it is not built yet.
-    Gtk::Widget* ribbon = test::FindByName(form->Window(), "Ribbon1");
-    if (!ribbon) {
-        auto* standIn = Gtk::make_managed<Gtk::Box>();
-        standIn->set_name("Ribbon1");
-        standIn->set_size_request(-1, 147);
-        Root().prepend(*standIn);
-        ribbon = standIn;
-    }
+    Gtk::Widget& ribbon = form->Ribbon1->Widget();
+    ASSERT_EQ(test::FindByName(form->Window(), "Ribbon1"), &ribbon);
     auto* control = Gtk::make_managed<Gtk::Button>("Výjmout");
     control->set_halign(Gtk::Align::START);
     control->set_margin_start(300);
@@ -254,7 +253,7 @@ TEST_F(ScreenTipsWindow, AMappedCommandGetsATipBelowRibbon1UntilThePointerLeaves
     auto& tip = form->ScreenTipsManager1->Popup()->Widget();
     const Box at = SurfaceOnScreen(tip);
     const Box left = OnScreen(*control);
-    const Box below = OnScreen(*ribbon);
+    const Box below = OnScreen(ribbon);
     EXPECT_EQ(at.width, 210);
     EXPECT_EQ(at.x, left.x) << "at the pointed control's left edge";
     EXPECT_EQ(at.y, below.y + below.height + 5) << "5 pixels below the ribbon";
