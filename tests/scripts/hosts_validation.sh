@@ -39,8 +39,9 @@ for c in "${cases[@]}"; do
         failures=$((failures + 1))
         continue
     fi
-    if [ "$hint" = "empty" ] && ! grep -qi "empty" "$dir.log"; then
-        echo "FAIL: the message for an empty $var does not say it is empty"
+    if ! grep -qF -- "$hint" "$dir.log"; then
+        echo "FAIL: the message for $var='$value' does not say '$hint':"
+        sed 's/^/    /' "$dir.log"
         failures=$((failures + 1))
     fi
     if [ -e "$dir/src/tavrinex/Hosts.h" ]; then

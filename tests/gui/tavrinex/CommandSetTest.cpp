@@ -6,33 +6,12 @@
 #include "platform/ShortCut.h"
 #include "tavrinex/Unit1.h"
 
-#include <gdkmm/pixbuf.h>
-#include <giomm/resource.h>
-
-#include <filesystem>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 using platform::ActionClass;
-
-// The pictures are compiled into the program; the test program loads the same bundle itself.
-bool UsePictures()
-{
-    static const bool loaded = [] {
-        if (Gio::Resource::get_file_exists_global_nothrow("/example/velkor/images/clock.svg"))
-            return true;
-        const auto file =
-            std::filesystem::temp_directory_path() / ("command-set-" + std::to_string(::getpid()) + ".gresource");
-        const std::string data = SOURCE_DIR "/data";
-        if (test::RunProcess({"glib-compile-resources", "--sourcedir=" + data, "--target=" + file.string(),
-                              data + "/tavrinex.gresource.xml"}) != 0)
-            return false;
-        Gio::Resource::create_from_file(file.string())->register_global();
-        std::filesystem::remove(file);
-        return true;
-    }();
-    return loaded;
-}
 
 class CommandSet : public ::testing::Test {
 protected:
@@ -311,7 +290,6 @@ TEST_F(CommandSet, ImageListsHaveTheirSizesAndCounts)
 // Every picture, drawn at its list's size: opaque squares on white, or with a transparent background.
 TEST_F(CommandSet, EveryPictureRendersAtItsSizeOpaqueOnWhiteOrTransparentAsStored)
 {
-    ASSERT_TRUE(UsePictures());
     struct Row {
         platform::ImageList* list;
         std::vector<int> transparent;

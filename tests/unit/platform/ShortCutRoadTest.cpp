@@ -2,7 +2,6 @@
 // key is consumed. Managers are built standalone, so the standard actions find no window and no
 // edit control, as in the program's window.
 #include "platform/ActionManager.h"
-#include "platform/StandardActions.h"
 
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
