@@ -13,6 +13,8 @@
 #include <gtkmm/separator.h>
 #include <gtkmm/tooltip.h>
 
+#include <set>
+
 #include <gdk/x11/gdkx.h>
 
 namespace {
@@ -154,7 +156,8 @@ TEST_F(ScreenTipsWindow, TheStoredListIsBoundToTheWindowsCommandsAndTheBalloonTo
 }
 
 // However long the pointer rests on the browser or on any button of the window (tabs, group
-// buttons, the quick-access toolbar, the application button), nothing opens.
+// buttons of both pages, the quick-access toolbar, the application button and its menu's entries),
+// nothing opens.
 TEST_F(ScreenTipsWindow, RestingThePointerShowsNoTooltipAndNoTip)
 {
     ShowAndWait();
@@ -163,21 +166,41 @@ TEST_F(ScreenTipsWindow, RestingThePointerShowsNoTooltipAndNoTip)
               std::vector<Gtk::Widget*>{&appButton})
         << "hint display is on for the application button alone";
 
-    std::vector<Gtk::Widget*> targets = {&form->WebBrowser1->Widget()};
-    for (auto* b : test::FindAll(form->Window(), [](Gtk::Widget& w) {
-             return dynamic_cast<Gtk::Button*>(&w) && w.get_mapped() && w.get_width() > 0;
-         }))
-        targets.push_back(b);
-    ASSERT_GT(targets.size(), 10u) << "the ribbon's buttons are among them";
+    std::set<Gtk::Widget*> seen;
+    // Rests on each shown button not rested on before.
+    auto restOnNewButtons = [&] {
+        int rested = 0;
+        for (auto* target : test::FindAll(form->Window(), [](Gtk::Widget& w) {
+                 return dynamic_cast<Gtk::Button*>(&w) && w.get_mapped() && w.get_width() > 0;
+             })) {
+            if (!seen.insert(target).second)
+                continue;
+            SCOPED_TRACE(std::string(G_OBJECT_TYPE_NAME(target->gobj())) + " " + std::string(target->get_name()));
+            const int before = ViewableWindows();
+            RestOn(*target);
+            test::Pump(700);
+            EXPECT_EQ(ViewableWindows(), before);
+            EXPECT_FALSE(TipShown());
+            ++rested;
+        }
+        return rested;
+    };
     const auto toplevels = Gtk::Window::list_toplevels().size();
-    for (auto* target : targets) {
-        SCOPED_TRACE(std::string(G_OBJECT_TYPE_NAME(target->gobj())) + " " + std::string(target->get_name()));
-        const int before = ViewableWindows();
-        RestOn(*target);
-        test::Pump(700);
-        EXPECT_EQ(ViewableWindows(), before);
-        EXPECT_FALSE(TipShown());
-    }
+    const int plain = ViewableWindows();
+    RestOn(form->WebBrowser1->Widget());
+    test::Pump(700);
+    EXPECT_EQ(ViewableWindows(), plain);
+    EXPECT_GT(restOnNewButtons(), 10) << "the ribbon's buttons on the first page";
+
+    form->Ribbon1->SelectTab(1);
+    test::Pump(100);
+    EXPECT_GT(restOnNewButtons(), 0) << "the group buttons of the second page";
+
+    form->Ribbon1->OpenApplicationMenu();
+    ASSERT_TRUE(test::PumpUntil([&] { return ViewableWindows() == plain + 1; }));
+    test::Pump(200);
+    EXPECT_GT(restOnNewButtons(), 0) << "the application menu's entries";
+    EXPECT_FALSE(TipShown());
     EXPECT_EQ(Gtk::Window::list_toplevels().size(), toplevels);
 }
 
