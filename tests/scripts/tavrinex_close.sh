@@ -9,10 +9,15 @@ close_by() {
       xdotool windowactivate --sync "$win"
       xdotool key --clearmodifiers alt+F4 ;;
     close-box)
-      # The frame's close button: the rightmost one in the title bar.
       read -r x y w _ < <(geometry "$win")
       read -r _ right top _ < <(frame_extents "$win")
-      xdotool mousemove $((x + w + right - 10)) $((y - top + top / 2)) click 1 ;;
+      if [ "$top" -gt 0 ]; then
+        # A title bar of the window manager's: its rightmost button.
+        xdotool mousemove $((x + w + right - 10)) $((y - top + top / 2)) click 1
+      else
+        # The window draws its own title strip: the close button in its top right corner.
+        xdotool mousemove $((x + w - 24)) $((y + 24)) click 1
+      fi ;;
     window-menu)
       xdotool windowactivate --sync "$win"
       xdotool key --clearmodifiers alt+space
