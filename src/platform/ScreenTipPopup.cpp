@@ -151,10 +151,8 @@ void ScreenTipPopup::Show(Gtk::Widget& control, Gtk::Widget* below, int offsetX,
     Gtk::Widget& edge = below ? *below : control;
     if (gtk_widget_compute_bounds(edge.gobj(), root_.gobj(), &bounds))
         at.set_y(static_cast<int>(bounds.origin.y + bounds.size.height) + offsetY);
-    left_ = at.get_x();
-    top_ = at.get_y();
     // The pop-up centres itself under a rectangle of its own width, just above where it opens.
-    at.set_y(top_ - 1);
+    at.set_y(at.get_y() - 1);
     popover_.set_pointing_to(at);
     popover_.popup();
 

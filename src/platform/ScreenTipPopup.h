@@ -33,9 +33,6 @@ public:
     bool Shown() const;
 
     Gtk::Popover& Widget() { return popover_; }
-    // Where the tip was asked to open, in the root widget's coordinates.
-    int Left() const { return left_; }
-    int Top() const { return top_; }
 
 private:
     void Fill(const ScreenTipContent& content);
@@ -48,7 +45,6 @@ private:
     Gtk::Box box_{Gtk::Orientation::VERTICAL};
     Gtk::Widget* control_ = nullptr;
     sigc::connection controlGone_, hideTimer_, pointerCheck_;
-    int left_ = 0, top_ = 0;
 };
 
 } // namespace platform

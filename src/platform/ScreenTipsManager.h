@@ -104,7 +104,7 @@ public:
     bool ShowHint(Gtk::Widget& control, const Action* action, std::string& hintText);
     void HideTip();
 
-    // The tip on screen, if any; for tests.
+    // The pop-up, once a tip has been shown; for tests.
     ScreenTipPopup* Popup() const;
 
 private:
