@@ -1,7 +1,9 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "DialogFrame.h"
 #include "Exceptions.h"
+#include "TabOrder.h"
 #include "WindowPlacement.h"
 
 #include <gtkmm/cssprovider.h>
@@ -27,11 +29,14 @@ void Form::Load(const FormDef& def)
 {
     def_ = &def;
     window_->set_title(def.caption);
-    if (def.iconName)
+    // A dialog frame carries no icon.
+    if (def.iconName && def.borderStyle != BorderStyle::Dialog)
         window_->set_icon_name(def.iconName);
     window_->set_resizable(def.borderStyle == BorderStyle::Sizeable);
-    if (def.borderStyle == BorderStyle::Dialog)
+    if (def.borderStyle == BorderStyle::Dialog) {
         window_->add_css_class("dialog-frame");
+        UseDialogFrame(*window_);
+    }
 
     // The stored font: a character height in pixels at 96 dpi; GTK scales px with the screen's dpi setting.
     auto css = Gtk::CssProvider::create();
@@ -71,6 +76,8 @@ void Form::Show()
         CenterOnFirstShow(*window_);
     if (def.windowState == WindowState::Maximized)
         window_->maximize();
+    if (tabOrder_)
+        tabOrder_->FocusFirst();
     window_->present();
 }
 
@@ -111,6 +118,13 @@ void Form::AddPlaced(Gtk::Widget& widget, int left, int top)
         root_.append(*fixed_);
     }
     fixed_->put(widget, left, top);
+}
+
+void Form::AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus)
+{
+    if (!tabOrder_)
+        tabOrder_ = std::make_unique<TabOrder>(*window_);
+    tabOrder_->Add(widget, tabOrder, arrowsMoveFocus);
 }
 
 } // namespace platform

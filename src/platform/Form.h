@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class TabOrder;
+
 class Form : public Object {
 public:
     // What a form class publishes: its handler methods and its component fields, by name.
@@ -53,6 +55,8 @@ public:
     // Places a control's widget: along the top, filling the rest, or at a fixed point.
     void AddAligned(Gtk::Widget& widget, Align align);
     void AddPlaced(Gtk::Widget& widget, int left, int top);
+    // Makes a control a tab stop; the first stop takes the focus when the form is first shown.
+    void AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus);
 
 protected:
     virtual std::span<const PublishedMethod> Methods() const = 0;
@@ -64,6 +68,7 @@ private:
     Gtk::Box root_{Gtk::Orientation::VERTICAL};
     Gtk::Fixed* fixed_ = nullptr;
     std::vector<std::unique_ptr<Object>> components_;
+    std::unique_ptr<TabOrder> tabOrder_;
 };
 
 // Publishing helpers for form classes: PUBLISH_METHOD(TForm1, domuExecute), PUBLISH_FIELD(TForm1, domu).

@@ -27,8 +27,19 @@ bool MoveToCentre(Gtk::Window& window)
         return false;
     GdkRectangle wa;
     gdk_x11_monitor_get_workarea(monitor, &wa);
-    const int width = gdk_surface_get_width(surface);
-    const int height = gdk_surface_get_height(surface);
+    int width = gdk_surface_get_width(surface);
+    int height = gdk_surface_get_height(surface);
+    if (width <= 1 || height <= 1) {
+        // Mapped but not yet laid out: GTK will give it its default size, or else its natural one.
+        int min = 0, baseline = 0, defaultWidth = 0, defaultHeight = 0;
+        window.get_default_size(defaultWidth, defaultHeight);
+        window.measure(Gtk::Orientation::HORIZONTAL, -1, min, width, baseline, baseline);
+        if (window.get_resizable() && defaultWidth > 0)
+            width = std::max(min, defaultWidth);
+        window.measure(Gtk::Orientation::VERTICAL, width, min, height, baseline, baseline);
+        if (window.get_resizable() && defaultHeight > 0)
+            height = std::max(min, defaultHeight);
+    }
     const Point p = CenteredPosition({wa.x, wa.y, wa.width, wa.height}, width, height);
     Display* xdisplay = gdk_x11_display_get_xdisplay(display);
     const Window xid = gdk_x11_surface_get_xid(surface);
