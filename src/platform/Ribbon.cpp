@@ -6,7 +6,9 @@
 #include "RibbonStyle.h"
 
 #include <gdkmm/surface.h>
+#include <glibmm/main.h>
 #include <gtkmm/gestureclick.h>
+#include <gtkmm/settings.h>
 #include <gtkmm/tooltip.h>
 
 #include <algorithm>
@@ -97,7 +99,9 @@ Ribbon::Ribbon(Form& form, const Def& def)
     panel_.add_css_class("ribbon-page-panel");
     panel_.add_css_class(styleClass);
     panel_.set_has_arrow(false);
-    panel_.set_autohide(false);
+    // The panel of a minimised ribbon hides itself when the user presses elsewhere or the window
+    // loses the keyboard: GTK's own rule for pop-overs that hide automatically.
+    panel_.set_autohide(true);
     panel_.set_position(Gtk::PositionType::BOTTOM);
     panel_.set_parent(tabRow_);
 
@@ -115,13 +119,12 @@ Ribbon::Ribbon(Form& form, const Def& def)
 Ribbon::~Ribbon()
 {
     appButtonHint_.disconnect();
+    fitPending_.disconnect();
     for (auto& c : windowConnections_)
         c.disconnect();
-    // Closing the window may have destroyed it already.
-    if (windowPresses_ && form_.Window().gobj())
-        form_.Window().remove_controller(windowPresses_);
+    panelTimer_.disconnect();
     panel_.popdown();
-    if (stack_.get_parent() == &panel_)
+    if (panel_.get_child() == &stack_)
         panel_.unset_child();
     else if (stack_.get_parent() == &pageHost_)
         pageHost_.remove(stack_);
@@ -234,6 +237,7 @@ void Ribbon::TabPressed(int index, int pressCount)
 {
     // The second press of a double click minimises or restores; its click only selects.
     if (pressCount == 2) {
+        panelTimer_.disconnect();
         skipNextClick_ = true;
         SelectTab(index);
         Minimise(!minimized_);
@@ -247,8 +251,19 @@ void Ribbon::TabClicked(int index)
         skipNextClick_ = false;
         return;
     }
-    if (minimized_)
-        OpenPanel();
+    if (!minimized_)
+        return;
+    // The panel waits until the click cannot become a double click: once open it takes the
+    // pointer, and the second click would only close it again.
+    panelTimer_.disconnect();
+    const int doubleClick = Gtk::Settings::get_for_display(body_.get_display())->property_gtk_double_click_time();
+    panelTimer_ = Glib::signal_timeout().connect(
+        [this] {
+            if (minimized_)
+                OpenPanel();
+            return false;
+        },
+        std::max(1, doubleClick));
 }
 
 void Ribbon::Minimise(bool minimise)
@@ -256,11 +271,12 @@ void Ribbon::Minimise(bool minimise)
     if (minimized_ == minimise)
         return;
     minimized_ = minimise;
+    panelTimer_.disconnect();
     if (minimise) {
         pageHost_.set_visible(false);
     } else {
         ClosePanel();
-        if (stack_.get_parent() == &panel_) {
+        if (panel_.get_child() == &stack_) {
             panel_.unset_child();
             pageHost_.append(stack_);
         }
@@ -285,34 +301,17 @@ void Ribbon::ClosePanel() { panel_.popdown(); }
 
 void Ribbon::WatchWindow(Gtk::Window& window)
 {
-    // The panel of a minimised ribbon stays until the ribbon loses the focus: the window is left,
-    // or the user presses somewhere in the window outside the tab row.
-    windowConnections_.push_back(window.property_is_active().signal_changed().connect([this, &window] {
-        if (!window.is_active())
-            ClosePanel();
-    }));
-    auto presses = Gtk::GestureClick::create();
-    presses->set_button(0);
-    presses->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
-    windowConnections_.push_back(
-        presses->signal_pressed().connect([this, &window, presses = presses.get()](int, double x, double y) {
-            if (!panel_.get_visible())
-                return;
-            auto event = presses->get_current_event();
-            if (event && event->get_surface() != window.get_surface())
-                return;  // inside a pop-over, the panel included
-            Gtk::Widget* hit = window.pick(x, y);
-            if (hit && (hit == &tabRow_ || hit->is_ancestor(tabRow_)))
-                return;
-            ClosePanel();
-        }));
-    window.add_controller(presses);
-    windowPresses_ = presses;
-
-    // Follow the window's size, for shrinking to the title strip.
+    // Follow the window's size, for shrinking to the title strip: once the window has laid out its
+    // new size, its content size is the client area.
     auto watchSurface = [this, &window] {
         if (auto surface = window.get_surface())
-            windowConnections_.push_back(surface->signal_layout().connect([this](int w, int h) { FitWindowSize(w, h); }));
+            windowConnections_.push_back(surface->signal_layout().connect([this, &window](int, int) {
+                if (!fitPending_.connected())
+                    fitPending_ = Glib::signal_idle().connect([this, &window] {
+                        FitWindowSize(window.get_width(), window.get_height());
+                        return false;
+                    });
+            }));
     };
     if (window.get_realized())
         watchSurface();

@@ -58,7 +58,8 @@ public:
     bool IsPanelOpen() const { return panel_.get_visible(); }
     sigc::signal<void(bool)>& SignalMinimizedChanged() { return minimizedChanged_; }
 
-    // In a window too small for it the ribbon keeps its title strip alone.
+    // In a window too small for it the ribbon keeps its title strip alone. The window's client
+    // size decides; the ribbon follows it by itself.
     bool IsShrunk() const { return shrunk_; }
     void FitWindowSize(int width, int height);
 
@@ -113,7 +114,8 @@ private:
     std::vector<sigc::connection> windowConnections_;
     ShowHintHook onAppButtonShowHint_;
     sigc::connection appButtonHint_;
-    Glib::RefPtr<Gtk::EventController> windowPresses_;
+    sigc::connection fitPending_;
+    sigc::connection panelTimer_;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Action.h"
 #include "RibbonStyle.h"
 
+#include <glibmm/main.h>
 #include <gtkmm/box.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
@@ -104,9 +105,11 @@ Action* ButtonAction(const Gtk::Widget& button)
 
 void ClosePopoversAround(Gtk::Widget& widget)
 {
+    // Hidden once the click is over: a pop-over that goes in the middle of its own click leaves
+    // GTK's pointer grab behind, and the next click would go nowhere.
     for (Gtk::Widget* w = &widget; w; w = w->get_parent())
         if (auto* popover = dynamic_cast<Gtk::Popover*>(w))
-            popover->popdown();
+            Glib::signal_idle().connect_once(sigc::track_object([popover] { popover->popdown(); }, *popover));
 }
 
 } // namespace platform

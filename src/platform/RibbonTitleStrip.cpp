@@ -88,6 +88,7 @@ void RibbonTitleStrip::Attach(Gtk::Window& window)
 {
     window_ = &window;
     window.set_titlebar(*bar_);
+    window.add_css_class("ribbon-frame");
     maximized_ = window.property_maximized().signal_changed().connect([this] { ShowWindowState(); });
     ShowWindowState();
 }

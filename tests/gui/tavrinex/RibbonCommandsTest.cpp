@@ -238,33 +238,39 @@ TEST_F(RibbonCommands, AccessKeysOfGroupButtonsAreUnderlinedButTypingThemDoesNot
     EXPECT_FALSE(form->RibbonApplicationMenuBar1->IsOpen());
 }
 
-TEST_F(RibbonCommands, NoControlCarriesATooltipAndTheApplicationButtonAsksItsHook)
+// Hint display is on for the application button alone, whose requests go to the screen-tips
+// manager through the ribbon's hook; no control carries a tooltip text of its own.
+TEST_F(RibbonCommands, OnlyTheApplicationButtonAsksForHintsAndNoControlCarriesATooltip)
 {
     auto& menu = *form->RibbonApplicationMenuBar1;
-    Click(Ribbon().TitleStrip().ApplicationButton());
+    auto& appButton = Ribbon().TitleStrip().ApplicationButton();
+    Click(appButton);
     ASSERT_TRUE(test::PumpUntil([&] { return menu.IsOpen(); }));
-    auto withTooltip = [](Gtk::Widget& w) { return w.get_has_tooltip() || !w.get_tooltip_text().empty(); };
-    EXPECT_EQ(test::FindWidget(form->Window(), withTooltip), nullptr);
-    EXPECT_EQ(test::FindWidget(menu.Popover(), withTooltip), nullptr);
+    for (Gtk::Widget* root : {static_cast<Gtk::Widget*>(&form->Window()), static_cast<Gtk::Widget*>(&menu.Popover())})
+        for (auto* w : test::FindAll(*root, [](Gtk::Widget& w) { return w.get_has_tooltip() || !w.get_tooltip_text().empty(); }))
+            if (w != &appButton)
+                ADD_FAILURE() << G_OBJECT_TYPE_NAME(w->gobj()) << " " << w->get_name() << " " << w->get_tooltip_text();
+    EXPECT_TRUE(appButton.get_has_tooltip());
+    EXPECT_TRUE(appButton.get_tooltip_text().empty());
     Key("Escape");
     menu.Popover().popdown();
 
-    // The application button, and it alone, passes the request on; an empty hint shows nothing.
     int asked = 0;
-    Ribbon().SetAppButtonShowHint([&](Gtk::Widget&, const platform::Action* action, std::string& hint) {
+    Ribbon().SetAppButtonShowHint([&](Gtk::Widget& control, const platform::Action* action, std::string& hint) {
         ++asked;
-        EXPECT_EQ(action, nullptr);
+        EXPECT_EQ(&control, &appButton);
+        EXPECT_EQ(action, nullptr) << "the button shows no command";
         EXPECT_TRUE(hint.empty());
         return false;
     });
-    std::vector<Gtk::Widget*> withHints =
-        test::FindAll(form->Window(), [](Gtk::Widget& w) { return w.get_has_tooltip(); });
-    ASSERT_EQ(withHints.size(), 1u);
-    EXPECT_EQ(withHints[0], &Ribbon().TitleStrip().ApplicationButton());
-    const auto b = OnScreen(Ribbon().TitleStrip().ApplicationButton());
+    const auto b = OnScreen(appButton);
     Xdotool({"mousemove", std::to_string(b.x + b.width / 2), std::to_string(b.y + b.height / 2)});
     Xdotool({"mousemove", std::to_string(b.x + b.width / 2 + 1), std::to_string(b.y + b.height / 2)});
     EXPECT_TRUE(test::PumpUntil([&] { return asked > 0; }, 4000));
+
+    // Without a hook nothing asks, and hint display goes off.
+    Ribbon().SetAppButtonShowHint(nullptr);
+    EXPECT_FALSE(appButton.get_has_tooltip());
 }
 
 TEST_F(RibbonCommands, PicturesComeFromTheListOfTheManagerThatHoldsTheEntrysAction)

@@ -7,6 +7,7 @@
 #include "Hosts.h"
 #include "platform/ProgramPath.h"
 #include "platform/RibbonButton.h"
+#include "platform/RibbonStyle.h"
 #include "platform/WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
