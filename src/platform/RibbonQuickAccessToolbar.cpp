@@ -60,16 +60,18 @@ void RibbonQuickAccessToolbar::Build(ActionManager& manager)
 
 int RibbonQuickAccessToolbar::Insert(Item item, int position)
 {
-    ImageList* images = item.action->Manager().Images();
-    RibbonButtonSpec spec;
-    spec.action = item.action;
-    spec.caption = item.caption;
-    spec.accessKey = item.accessKey;
-    spec.picture = ListPicture(images, item.imageIndex);
-    spec.pictureSize = images ? images->Size() : 16;
-    spec.kind = RibbonButtonKind::PictureOnly;
-    spec.checkBox = item.style == CommandStyle::CheckBox;
-    item.button = MakeRibbonButton(spec);
+    if (!item.button) {
+        ImageList* images = item.action->Manager().Images();
+        RibbonButtonSpec spec;
+        spec.action = item.action;
+        spec.caption = item.caption;
+        spec.accessKey = item.accessKey;
+        spec.picture = ListPicture(images, item.imageIndex);
+        spec.pictureSize = images ? images->Size() : 16;
+        spec.kind = RibbonButtonKind::PictureOnly;
+        spec.checkBox = item.style == CommandStyle::CheckBox;
+        item.button = MakeRibbonButton(spec);
+    }
     item.button->set_focusable(false);
     item.button->set_valign(Gtk::Align::CENTER);
     buttons_.append(*item.button);
@@ -104,6 +106,15 @@ int RibbonQuickAccessToolbar::AddItem(Action* action, int position)
         return -1;
     const CommandStyle style = manager_ ? StoredCommandStyle(*manager_, action) : CommandStyle::Button;
     return Insert({action, action->ImageIndex(), action->Caption(), action->Def().accessKey, style}, position);
+}
+
+int RibbonQuickAccessToolbar::AddButton(std::unique_ptr<Gtk::Button> button, int position)
+{
+    if (!button)
+        return -1;
+    Item item{nullptr, -1, {}, {}, CommandStyle::Button};
+    item.button = std::move(button);
+    return Insert(std::move(item), position);
 }
 
 void RibbonQuickAccessToolbar::RemoveItem(int position)
@@ -171,7 +182,7 @@ int RibbonQuickAccessToolbar::DropPosition(double x) const
 
 bool RibbonQuickAccessToolbar::OnDrop(const Glib::ValueBase& value, double x, double)
 {
-    if (!manager_ || G_VALUE_TYPE(value.gobj()) != G_TYPE_STRING)
+    if (!manager_ || !TakesDrops(manager_->ActionBars(), Name()) || G_VALUE_TYPE(value.gobj()) != G_TYPE_STRING)
         return false;
     const char* text = g_value_get_string(value.gobj());
     const auto name = ActionNameFromDragValue(text ? text : "");

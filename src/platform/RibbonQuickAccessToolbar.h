@@ -35,6 +35,8 @@ public:
     // Adds a picture-only button for the action (its own picture of its manager's list) before
     // `position`; -1 or past the end appends. Returns the position it took.
     int AddItem(Action* action, int position = -1);
+    // Adds a button made elsewhere that shows no command (a group's drop-down); same positions.
+    int AddButton(std::unique_ptr<Gtk::Button> button, int position = -1);
     void RemoveItem(int position);
     void MoveItem(int from, int to);
     void SetItemVisible(int position, bool visible);
@@ -44,6 +46,9 @@ public:
 
     // Where a drop at this x (in the toolbar's coordinates) inserts a button.
     int DropPosition(double x) const;
+    // The target that takes dropped commands; other drops (its own buttons moved) are left to
+    // handlers connected after its own.
+    Glib::RefPtr<Gtk::DropTarget> DropTarget() const { return drop_; }
     // Emitted whenever buttons are added, removed, moved, hidden or shown.
     sigc::signal<void()>& SignalChanged() { return changed_; }
 
