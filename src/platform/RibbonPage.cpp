@@ -49,15 +49,42 @@ public:
 
     GroupArrangement Arrange(int width) const
     {
+        // Hidden groups take no place; the result goes by slot, as the others expect.
         std::vector<GroupSpec> specs;
-        for (const auto& s : slots_) {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            const auto& s = slots_[i];
+            if (s.hidden)
+                continue;
             int minW, natW, ignore;
             s.button->measure(Gtk::Orientation::HORIZONTAL, -1, minW, natW, ignore, ignore);
             const auto& d = s.group->Def();
             specs.push_back({d.groupIndex, d.left, s.group->FullWidth(), natW});
+            shown.push_back(i);
         }
-        return ArrangeGroups(specs, width, 0);
+        const auto a = ArrangeGroups(specs, width, 0);
+        GroupArrangement out;
+        out.left.assign(slots_.size(), 0);
+        out.collapsed.assign(slots_.size(), false);
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            out.order.push_back(shown[a.order[k]]);
+            out.left[shown[k]] = a.left[k];
+            out.collapsed[shown[k]] = a.collapsed[k];
+        }
+        return out;
     }
+
+    void SetHidden(std::size_t i, bool hidden)
+    {
+        auto& s = slots_.at(i);
+        if (s.hidden == hidden)
+            return;
+        s.hidden = hidden;
+        if (hidden)
+            s.popover->popdown();
+        queue_resize();
+    }
+    bool IsHidden(std::size_t i) const { return slots_.at(i).hidden; }
 
     bool IsCollapsed(std::size_t i) const { return slots_.at(i).collapsed; }
     Gtk::MenuButton& Button(std::size_t i) { return *slots_.at(i).button; }
@@ -77,7 +104,8 @@ protected:
         min = 0;
         nat = kFirstGroupLeft;
         for (const auto& s : slots_)
-            nat += s.group->FullWidth() + kGroupGap;
+            if (!s.hidden)
+                nat += s.group->FullWidth() + kGroupGap;
     }
 
     void size_allocate_vfunc(int width, int height, int) override
@@ -89,6 +117,11 @@ protected:
             auto& s = slots_[i];
             const int groupHeight = std::min(height, Scaled(s.group->Def().height, scale_));
             const int top = std::max(0, (height - groupHeight) / 2);
+            if (s.hidden && !s.collapsed) {
+                s.button->set_child_visible(false);
+                s.group->Widget().set_child_visible(false);
+                continue;
+            }
             if (a.collapsed[i] != s.collapsed) {
                 // Moving a group in or out of its drop-down waits until this allocation is over.
                 pending = true;
@@ -142,6 +175,7 @@ private:
         std::unique_ptr<Gtk::MenuButton> button;
         std::unique_ptr<Gtk::Popover> popover;
         bool collapsed = false;
+        bool hidden = false;
     };
     RibbonPage& page_;
     double scale_;
@@ -172,5 +206,7 @@ RibbonGroup* RibbonPage::FindGroup(std::string_view name) const
 bool RibbonPage::IsCollapsed(std::size_t group) const { return view_->IsCollapsed(group); }
 Gtk::MenuButton& RibbonPage::CollapsedButton(std::size_t group) { return view_->Button(group); }
 std::vector<int> RibbonPage::GroupLefts() const { return view_->Lefts(); }
+void RibbonPage::SetGroupVisible(std::size_t group, bool visible) { view_->SetHidden(group, !visible); }
+bool RibbonPage::IsGroupVisible(std::size_t group) const { return !view_->IsHidden(group); }
 
 } // namespace platform

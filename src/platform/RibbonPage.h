@@ -28,6 +28,9 @@ public:
     Gtk::MenuButton& CollapsedButton(std::size_t group);
     // Left edge of each group on the page, by position in Groups().
     std::vector<int> GroupLefts() const;
+    // A hidden group leaves the row and the others close up.
+    void SetGroupVisible(std::size_t group, bool visible);
+    bool IsGroupVisible(std::size_t group) const;
 
 private:
     class View;
