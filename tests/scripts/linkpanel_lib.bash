@@ -103,6 +103,7 @@ click_at() {
   local x=$((bx + $1)) y=$((by + $2))
   xdotool mousemove "$x" "$y"
   wait_until 5 pointer_at "$x" "$y" || fail "the pointer did not get to $x,$y"
+  sleep 0.05
   xdotool click --repeat "${3:-1}" --delay 80 1
 }
 pointer_at() { [ "$(xdotool getmouselocation --shell | head -2 | tr '\n' ' ')" = "X=$1 Y=$2 " ]; }
