@@ -18,10 +18,11 @@ void AddWindowMenu(Gtk::Window& window, Gtk::HeaderBar& bar)
     actions->add_action("move", [&window] {
         auto surface = window.get_surface();
         auto seat = window.get_display()->get_default_seat();
-        if (!surface || !seat || !GDK_IS_TOPLEVEL(surface->gobj()))
+        auto pointer = seat ? seat->get_pointer() : Glib::RefPtr<Gdk::Device>();
+        if (!surface || !pointer || !GDK_IS_TOPLEVEL(surface->gobj()))
             return;
         // Button 0: the move is driven by the keyboard and pointer, as a menu-started move is.
-        gdk_toplevel_begin_move(GDK_TOPLEVEL(surface->gobj()), seat->get_pointer()->gobj(), 0,
+        gdk_toplevel_begin_move(GDK_TOPLEVEL(surface->gobj()), pointer->gobj(), 0,
                                 surface->get_width() / 2.0, 10, GDK_CURRENT_TIME);
     });
     actions->add_action("close", [&window] { window.close(); });
