@@ -72,9 +72,10 @@ void Form::Show()
         else
             window_->set_default_size(def.clientWidth, def.clientHeight);
     }
+    const bool maximized = def.windowState == WindowState::Maximized;
     if (def.position == Position::ScreenCenter)
-        CenterOnFirstShow(*window_);
-    if (def.windowState == WindowState::Maximized)
+        CenterOnFirstShow(*window_, maximized);
+    else if (maximized)
         window_->maximize();
     if (tabOrder_)
         tabOrder_->FocusFirst();

@@ -58,17 +58,16 @@ bool MoveToCentre(Gtk::Window& window)
 
 } // namespace
 
-void CenterOnFirstShow(Gtk::Window& window)
+void CenterOnFirstShow(Gtk::Window& window, bool thenMaximize)
 {
     // The window manager records the restored geometry when the window is maximised, so the
-    // centring has to happen while the window is still in its normal state, right after it maps.
-    const bool wantMaximized = window.is_maximized();
+    // window maps in its normal state, is centred right after it maps, and only then maximised.
     window.unmaximize();
     auto once = std::make_shared<sigc::connection>();
-    *once = window.signal_map().connect([&window, once, wantMaximized] {
+    *once = window.signal_map().connect([&window, once, thenMaximize] {
         once->disconnect();
         MoveToCentre(window);
-        if (wantMaximized)
+        if (thenMaximize)
             window.maximize();
     }, true);
 }

@@ -18,7 +18,8 @@ struct Point {
 Point CenteredPosition(const Rect& workArea, int outerWidth, int outerHeight);
 
 // Asks the display server to place the window's restored position centred on the primary
-// monitor's work area. Only X11 lets a client choose; elsewhere the compositor places it.
-void CenterOnFirstShow(Gtk::Window& window);
+// monitor's work area, then maximises it if asked. Only X11 lets a client choose; elsewhere the
+// compositor places it.
+void CenterOnFirstShow(Gtk::Window& window, bool thenMaximize);
 
 } // namespace platform

@@ -20,23 +20,39 @@ read -r x y w h < <(geometry "$win")
 [ $((fl + w + fr)) -eq "$aw" ] && [ $((ft + h + fb)) -eq "$ah" ] ||
   fail "maximised window ${w}x${h} (frame $fl $fr $ft $fb) does not fill the work area ${aw}x${ah}"
 
-wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-restored() { ! is_maximized "$win" && [ "$(geometry "$win" | cut -d' ' -f3-)" = "1279 691" ]; }
-wait_until 10 restored || fail "restored client area is $(geometry "$win"), not 1279 by 691"
-sleep 0.5
-read -r x y w h < <(geometry "$win")
-read -r fl fr ft fb < <(frame_extents "$win")
-left=$((x - fl - ax)); right=$((ax + aw - (x + w + fr)))
-top=$((y - ft - ay)); bottom=$((ay + ah - (y + h + fb)))
-note "restored: client ${w}x${h} at $x,$y; margins left $left right $right top $top bottom $bottom"
-across=$((left - right)); down=$((top - bottom))
-[ "${across#-}" -le 2 ] || fail "not centred across: $left vs $right"
-[ "${down#-}" -le 2 ] || fail "not centred down: $top vs $bottom"
+# restore_and_check ID: un-maximises the window; its client area must be 1279 by 691, centred.
+restore_and_check() {
+  local win=$1 x y w h fl fr ft fb left right top bottom across down
+  wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
+  restored() { ! is_maximized "$win" && [ "$(geometry "$win" | cut -d' ' -f3-)" = "1279 691" ]; }
+  wait_until 10 restored || fail "restored client area is $(geometry "$win"), not 1279 by 691"
+  sleep 0.5
+  read -r x y w h < <(geometry "$win")
+  read -r fl fr ft fb < <(frame_extents "$win")
+  left=$((x - fl - ax)); right=$((ax + aw - (x + w + fr)))
+  top=$((y - ft - ay)); bottom=$((ay + ah - (y + h + fb)))
+  note "restored: client ${w}x${h} at $x,$y; margins left $left right $right top $top bottom $bottom"
+  across=$((left - right)); down=$((top - bottom))
+  [ "${across#-}" -le 2 ] || fail "not centred across: $left vs $right"
+  [ "${down#-}" -le 2 ] || fail "not centred down: $top vs $bottom"
+}
+
+restore_and_check "$win"
 shot tavrinex-restored
 
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
 wait_until 10 is_maximized "$win" || fail "does not maximise again"
-wmctrl -i -c "$win"
+
+# A second start, while the first window is open, is placed the same way.
+start_bg "$prog"
+pid2=$started
+win2=$(window_of "$pid2" Tavrinex) || fail "no second main window"
+wait_until 10 is_maximized "$win2" || fail "the second window does not open maximised"
+sleep 1
+restore_and_check "$win2"
+for w in "$win2" "$win"; do wmctrl -i -c "$w"; done
+wait_exit "$pid2" 15
+[ "$exit_code" -eq 0 ] || fail "second window: exit code $exit_code"
 wait_exit "$pid" 15
 [ "$exit_code" -eq 0 ] || fail "exit code $exit_code"
 
