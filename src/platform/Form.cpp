@@ -7,6 +7,7 @@
 #include "WindowPlacement.h"
 
 #include <gtkmm/cssprovider.h>
+#include <cstdio>
 #include <gtkmm/stylecontext.h>
 
 
@@ -38,10 +39,12 @@ void Form::Load(const FormDef& def)
         UseDialogFrame(*window_);
     }
 
-    // The stored font: a character height in pixels at 96 dpi; GTK scales px with the screen's dpi setting.
-    auto css = Gtk::CssProvider::create();
+    // The stored font: a character height in pixels at 96 dpi. In points it grows with the screen's dpi.
+    const double points = def.font.heightPixels * 72.0 / 96.0;
+    char size[32];
+    std::snprintf(size, sizeof size, "%.2fpt", points);
     css->load_from_data(std::string("window.platform-form { font-family: \"") + def.font.name +
-                        "\", sans-serif; font-size: " + std::to_string(def.font.heightPixels) + "px; }");
+                        "\", sans-serif; font-size: " + size + "; }");
     Gtk::StyleContext::add_provider_for_display(window_->get_display(), css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 
     for (const auto& c : def.components)
