@@ -43,6 +43,7 @@ void Form::Load(const FormDef& def)
     const double points = def.font.heightPixels * 72.0 / 96.0;
     char size[32];
     std::snprintf(size, sizeof size, "%.2fpt", points);
+    auto css = Gtk::CssProvider::create();
     css->load_from_data(std::string("window.platform-form { font-family: \"") + def.font.name +
                         "\", sans-serif; font-size: " + size + "; }");
     Gtk::StyleContext::add_provider_for_display(window_->get_display(), css, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
