@@ -40,9 +40,10 @@ void Form::Load(const FormDef& def)
     }
 
     // The stored font: a character height in pixels at 96 dpi. In points it grows with the screen's dpi.
-    const double points = def.font.heightPixels * 72.0 / 96.0;
+    // Hundredths by integer arithmetic: the locale's decimal comma must not reach the CSS.
+    const int hundredths = def.font.heightPixels * 7200 / 96;
     char size[32];
-    std::snprintf(size, sizeof size, "%.2fpt", points);
+    std::snprintf(size, sizeof size, "%d.%02dpt", hundredths / 100, hundredths % 100);
     auto css = Gtk::CssProvider::create();
     css->load_from_data(std::string("window.platform-form { font-family: \"") + def.font.name +
                         "\", sans-serif; font-size: " + size + "; }");
