@@ -7,6 +7,7 @@
 #include "WindowPlacement.h"
 
 #include <gtkmm/cssprovider.h>
+#include <gtkmm/settings.h>
 #include <cstdio>
 #include <gtkmm/stylecontext.h>
 
@@ -68,6 +69,18 @@ void Form::DoCreate()
     Guard([&] { handler(this); });
 }
 
+namespace {
+// The layout is stored for 96 pixels per inch; a denser screen gets it larger in proportion.
+int ScreenDpi()
+{
+    auto settings = Gtk::Settings::get_default();
+    const int xftDpi = settings ? settings->property_gtk_xft_dpi().get_value() : -1;
+    return xftDpi > 0 ? xftDpi / 1024 : 96;
+}
+} // namespace
+
+int Form::ScaleToScreen(int storedPixels) { return storedPixels * ScreenDpi() / 96; }
+
 void Form::Show()
 {
     const auto& def = *def_;
@@ -75,7 +88,7 @@ void Form::Show()
         if (def.autoSize)
             root_.set_size_request(-1, -1);
         else
-            window_->set_default_size(def.clientWidth, def.clientHeight);
+            window_->set_default_size(ScaleToScreen(def.clientWidth), ScaleToScreen(def.clientHeight));
     }
     const bool maximized = def.windowState == WindowState::Maximized;
     if (def.position == Position::ScreenCenter)

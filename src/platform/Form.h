@@ -40,6 +40,8 @@ public:
     void DoCreate();
     // First show: sizes, state and placement from the layout.
     void Show();
+    // A size stored for 96 pixels per inch, at the screen's density.
+    static int ScaleToScreen(int storedPixels);
     void Close();
 
     Object* FindComponent(std::string_view name) const;
