@@ -3,6 +3,8 @@
 #include "CustomizeCategories.h"
 #include "Exceptions.h"
 #include "Form.h"
+#include "RibbonCustomizeHost.h"
+#include "RibbonKeyTips.h"
 #include "RibbonStyle.h"
 
 #include <gdkmm/surface.h>
@@ -118,6 +120,9 @@ Ribbon::Ribbon(Form& form, const Def& def)
 
 Ribbon::~Ribbon()
 {
+    // They hold on to the parts below.
+    keyTips_.reset();
+    customizing_.reset();
     appButtonHint_.disconnect();
     fitPending_.disconnect();
     for (auto& c : windowConnections_)
@@ -177,6 +182,9 @@ void Ribbon::Loaded(Form& form)
     NoTooltips(appMenu_->Popover());
     for (auto& page : pages_)
         NoTooltips(page->Widget());
+
+    customizing_ = std::make_unique<RibbonCustomizeHost>(*this, form);
+    keyTips_ = std::make_unique<RibbonKeyTips>(*this, form);
 }
 
 void Ribbon::SetAppButtonShowHint(ShowHintHook hook)

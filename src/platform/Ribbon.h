@@ -22,6 +22,9 @@
 
 namespace platform {
 
+class RibbonCustomizeHost;
+class RibbonKeyTips;
+
 class Ribbon : public Object {
 public:
     using Def = RibbonDef;
@@ -67,6 +70,11 @@ public:
     void SetToolbarPosition(QuickAccessPosition position);
 
     void OpenApplicationMenu();
+
+    // What the user changes for the run (the toolbar's menu, the context menu, the customize
+    // window) and the key tips; there once the ribbon is loaded.
+    RibbonCustomizeHost& Customizing() { return *customizing_; }
+    RibbonKeyTips& KeyTips() { return *keyTips_; }
 
     // The application button is the one control with hint display on: once a hook is attached
     // (the screen-tips manager's), resting the pointer on it asks the hook. A hint text left over
@@ -116,6 +124,8 @@ private:
     sigc::connection appButtonHint_;
     sigc::connection fitPending_;
     sigc::connection panelTimer_;
+    std::unique_ptr<RibbonCustomizeHost> customizing_;
+    std::unique_ptr<RibbonKeyTips> keyTips_;
 };
 
 } // namespace platform

@@ -186,7 +186,9 @@ bool RibbonQuickAccessToolbar::OnDrop(const Glib::ValueBase& value, double x, do
         return false;
     const char* text = g_value_get_string(value.gobj());
     const auto name = ActionNameFromDragValue(text ? text : "");
-    Action* action = name ? manager_->FindAction(*name) : nullptr;
+    if (!name)
+        return otherDrops_ && otherDrops_(text ? text : "", x);
+    Action* action = manager_->FindAction(*name);
     if (!action)
         return false;
     AddItem(action, DropPosition(x));

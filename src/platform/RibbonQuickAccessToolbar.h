@@ -11,6 +11,8 @@
 #include <gtkmm/menubutton.h>
 #include <sigc++/signal.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -46,9 +48,9 @@ public:
 
     // Where a drop at this x (in the toolbar's coordinates) inserts a button.
     int DropPosition(double x) const;
-    // The target that takes dropped commands; other drops (its own buttons moved) are left to
-    // handlers connected after its own.
-    Glib::RefPtr<Gtk::DropTarget> DropTarget() const { return drop_; }
+    // A dropped text that names no command (one of its own buttons moved, say) goes to this
+    // handler with the x of the drop; it returns whether it took the drop.
+    void SetOtherDrops(std::function<bool(std::string_view text, double x)> handler) { otherDrops_ = std::move(handler); }
     // Emitted whenever buttons are added, removed, moved, hidden or shown.
     sigc::signal<void()>& SignalChanged() { return changed_; }
 
@@ -73,6 +75,7 @@ private:
     Glib::RefPtr<Gtk::DropTarget> drop_;
     std::vector<Item> items_;
     sigc::signal<void()> changed_;
+    std::function<bool(std::string_view, double)> otherDrops_;
 };
 
 // The command style of an action as its manager's bars store it: a check box when any entry of

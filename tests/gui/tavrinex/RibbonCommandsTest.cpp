@@ -225,13 +225,14 @@ TEST_F(RibbonCommands, AccessKeysOfGroupButtonsAreUnderlinedButTypingThemDoesNot
         EXPECT_EQ(label->get_mnemonic_keyval(), GDK_KEY_VoidSymbol) << label->get_label();
     }
 
+    // Alt with A belongs to the application button (see the key-tip tests).
     Activate();
-    for (const char* key : {"z", "alt+z", "v", "alt+v", "a", "alt+a", "s", "alt+s", "d", "alt+d", "t", "alt+t",
+    for (const char* key : {"z", "alt+z", "v", "alt+v", "a", "s", "alt+s", "d", "alt+d", "t", "alt+t",
                             "o", "alt+o", "i", "alt+i", "n", "alt+n"})
         Key(key);
     Click(Ribbon().Tab(1));
     Activate();
-    for (const char* key : {"a", "alt+a", "o", "alt+o", "n", "alt+n"})
+    for (const char* key : {"a", "o", "alt+o", "n", "alt+n"})
         Key(key);
     test::Pump(100);
     EXPECT_TRUE(TakeCalls().empty());
