@@ -1,10 +1,12 @@
 #pragma once
-// A list of square pictures of one size, drawn from SVG sources when first needed.
+// A list of square pictures of one size, drawn from SVG sources when first needed, or taken from
+// copies rendered when the program was built.
 #include "Object.h"
 
 #include <gdkmm/texture.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -32,6 +34,13 @@ public:
     const PictureDef& Picture(int index) const { return def_.pictures.at(index); }
     // The picture at the list's size; null for an index outside the list.
     Glib::RefPtr<Gdk::Texture> Get(int index) const;
+
+    // Where a build keeps the picture of an SVG source rendered at a size:
+    // "<prefix>/<folder>/<name>.svg" -> "<prefix>/rendered/<size>/<name>.png"; empty for a path of
+    // another form.
+    static std::string RenderedPath(const std::string& svg, int size);
+    // The picture drawn from its SVG source now, whatever rendered copy the program carries.
+    static Glib::RefPtr<Gdk::Texture> DrawFromSource(const PictureDef& picture, int size);
 
 private:
     Def def_;
