@@ -68,7 +68,8 @@ int RibbonQuickAccessToolbar::Insert(Item item, int position)
         spec.accessKey = item.accessKey;
         spec.picture = ListPicture(images, item.imageIndex);
         spec.pictureSize = images ? images->Size() : 16;
-        spec.kind = RibbonButtonKind::PictureOnly;
+        // A command without a picture shows its caption: a picture-only button would be blank.
+        spec.kind = spec.picture ? RibbonButtonKind::PictureOnly : RibbonButtonKind::Silver;
         spec.checkBox = item.style == CommandStyle::CheckBox;
         item.button = MakeRibbonButton(spec);
     }

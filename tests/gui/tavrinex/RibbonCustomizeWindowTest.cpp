@@ -190,6 +190,7 @@ TEST_F(RibbonCustomizeWindow, AnActionDraggedOntoTheToolbarGetsAButtonWhereItIsD
     auto* offline = dynamic_cast<Gtk::ToggleButton*>(qat.ItemButton(4));
     ASSERT_NE(offline, nullptr);
     EXPECT_EQ(qat.ItemAction(4), form->Action2);
+    EXPECT_EQ(ButtonText(*offline), "Offline") << "it has no picture, so its caption shows";
     EXPECT_FALSE(offline->get_active());
     Shot("customize-window");
     Host().Customize().Window()->close();
