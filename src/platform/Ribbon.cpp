@@ -9,6 +9,7 @@
 
 #include <gdkmm/surface.h>
 #include <glibmm/main.h>
+#include <gtkmm/eventcontrollerscroll.h>
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/tooltip.h>
@@ -61,7 +62,8 @@ Ribbon::Ribbon(Form& form, const Def& def)
         auto* tab = Gtk::make_managed<Gtk::Button>(p->caption);
         tab->set_name(std::string(p->name) + ".Tab");
         tab->add_css_class("ribbon-tab");
-        tab->set_focusable(false);
+        // A click on a tab gives the ribbon the keyboard focus, as the mouse wheel on the tabs needs.
+        tab->set_focus_on_click(true);
         const int index = static_cast<int>(tabs_.size());
         tab->signal_clicked().connect([this, index] { TabClicked(index); });
         auto presses = Gtk::GestureClick::create();
@@ -87,6 +89,21 @@ Ribbon::Ribbon(Form& form, const Def& def)
             Guard([this] { onHelpButtonClick_(this); });
     });
     tabRow_.append(helpButton_);
+
+    // The mouse wheel steps through the tabs while the keyboard focus is in the ribbon.
+    auto wheel = Gtk::EventControllerScroll::create();
+    wheel->set_flags(Gtk::EventControllerScroll::Flags::VERTICAL | Gtk::EventControllerScroll::Flags::DISCRETE);
+    wheel->signal_scroll().connect(
+        [this](double, double dy) {
+            auto* window = dynamic_cast<Gtk::Window*>(body_.get_root());
+            Gtk::Widget* focus = window ? window->get_focus() : nullptr;
+            if (!focus || !focus->is_ancestor(body_) || dy == 0)
+                return false;
+            SelectTab(std::clamp(selected_ + (dy > 0 ? 1 : -1), 0, TabCount() - 1));
+            return true;
+        },
+        false);
+    body_.add_controller(wheel);
 
     stack_.set_transition_type(Gtk::StackTransitionType::NONE);
     stack_.set_hhomogeneous(false);
