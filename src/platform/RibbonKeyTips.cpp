@@ -94,12 +94,10 @@ bool RibbonKeyTips::KeyPressed(guint keyval, Gdk::ModifierType state)
         return false;  // wait for the key it goes with
     const gunichar typed = gdk_keyval_to_unicode(keyval);
 
+    // A shortcut leaves the mode and goes on to the window.
+    if (active_ && (mods & ~Mod::SHIFT_MASK) != Mod{})
+        Leave();
     if (active_) {
-        // A shortcut leaves the mode and goes on to the window.
-        if ((mods & ~Mod::SHIFT_MASK) != Mod{}) {
-            Leave();
-            return false;
-        }
         if (keyval == GDK_KEY_Left || keyval == GDK_KEY_KP_Left || keyval == GDK_KEY_Right || keyval == GDK_KEY_KP_Right) {
             const bool left = keyval == GDK_KEY_Left || keyval == GDK_KEY_KP_Left;
             const int count = ribbon_.TabCount();

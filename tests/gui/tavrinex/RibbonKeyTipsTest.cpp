@@ -101,6 +101,27 @@ TEST_F(RibbonKeyTips, TypingATipChoosesItsControl)
     }
 }
 
+// In key-tip mode the arrow keys go from tab to tab; the mode stays.
+TEST_F(RibbonKeyTips, ArrowsSelectTheTabsInKeyTipMode)
+{
+    Activate();
+    EnterMode();
+    const std::pair<const char*, int> steps[] = {{"Right", 1}, {"Right", 0}, {"Left", 1}, {"Left", 0}};
+    for (const auto& [key, tab] : steps) {
+        Key(key);
+        EXPECT_EQ(Ribbon().TabIndex(), tab) << key;
+        EXPECT_TRUE(Tips().IsActive());
+    }
+    Key("Right");
+    EXPECT_TRUE(test::PumpUntil([&] { return form->RibbonGroup8->Widget().get_mapped(); }));
+    // Alt with A still opens the menu, and ends the mode.
+    Key("alt+a");
+    EXPECT_TRUE(test::PumpUntil([&] { return form->RibbonApplicationMenuBar1->IsOpen(); }));
+    EXPECT_FALSE(Tips().IsActive());
+    Key("Escape");
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
 TEST_F(RibbonKeyTips, TheTipsWorkWhileThePageHasTheFocus)
 {
     Activate();
