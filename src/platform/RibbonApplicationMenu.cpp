@@ -68,12 +68,7 @@ void RibbonApplicationMenuBar::Build(ActionManager& manager, const std::vector<A
                 entriesBox_.append(*Gtk::make_managed<Gtk::Separator>(Gtk::Orientation::HORIZONTAL));
                 continue;
             }
-            RibbonButtonSpec spec;
-            spec.action = item.action;
-            spec.caption = item.caption;
-            spec.accessKey = item.accessKey;
-            spec.picture = ListPicture(images, item.imageIndex);
-            spec.pictureSize = images ? images->Size() : 16;
+            RibbonButtonSpec spec = SpecFor(item, images);
             spec.kind = RibbonButtonKind::MenuEntry;
             auto* button = MakeRibbonButton(spec).release();
             Gtk::manage(button);

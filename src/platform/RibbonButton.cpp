@@ -1,6 +1,8 @@
 #include "RibbonButton.h"
 
 #include "Action.h"
+#include "ActionManager.h"
+#include "ImageList.h"
 #include "RibbonStyle.h"
 
 #include <glibmm/main.h>
@@ -110,6 +112,17 @@ void ClosePopoversAround(Gtk::Widget& widget)
     for (Gtk::Widget* w = &widget; w; w = w->get_parent())
         if (auto* popover = dynamic_cast<Gtk::Popover*>(w))
             Glib::signal_idle().connect_once(sigc::track_object([popover] { popover->popdown(); }, *popover));
+}
+
+RibbonButtonSpec SpecFor(const ActionClientItem& item, const ImageList* images)
+{
+    RibbonButtonSpec spec;
+    spec.action = item.action;
+    spec.caption = item.caption;
+    spec.accessKey = item.accessKey;
+    spec.picture = ListPicture(images, item.imageIndex);
+    spec.pictureSize = images ? images->Size() : 16;
+    return spec;
 }
 
 } // namespace platform

@@ -9,6 +9,8 @@
 namespace platform {
 
 class Action;
+class ImageList;
+struct ActionClientItem;
 
 enum class RibbonButtonKind {
     Silver,       // small ribbon button: 16-pixel picture, caption without access key
@@ -28,6 +30,9 @@ struct RibbonButtonSpec {
     bool checkBox = false;  // a toggle that follows the action's checked state
     bool rightToLeft = false;
 };
+
+// The entry's command, caption, access key and picture (its own index in `images`, at that list's size).
+RibbonButtonSpec SpecFor(const ActionClientItem& item, const ImageList* images);
 
 // A button for the entry; the action runs through its normal run (update, enabled check,
 // execute). Any pop-over holding the button closes before the action runs.

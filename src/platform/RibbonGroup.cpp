@@ -124,12 +124,7 @@ void RibbonGroup::Build(ActionManager& manager)
         if (!item.action)
             continue;
         ImageList* images = item.action->Manager().Images();
-        RibbonButtonSpec spec;
-        spec.action = item.action;
-        spec.caption = item.caption;
-        spec.accessKey = item.accessKey;
-        spec.picture = ListPicture(images, item.imageIndex);
-        spec.pictureSize = images ? images->Size() : 16;
+        RibbonButtonSpec spec = SpecFor(item, images);
         spec.kind = silver ? RibbonButtonKind::Silver : RibbonButtonKind::Plain;
         spec.checkBox = item.style == CommandStyle::CheckBox;
         spec.rightToLeft = def_.biDiMode == BiDiMode::RightToLeft &&
