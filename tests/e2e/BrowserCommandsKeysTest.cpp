@@ -164,8 +164,9 @@ TEST_F(Keys, InThePageAKeyThePageTakesNeverReachesTheShortcutsAndOneItDeclinesDo
         test::Evaluate(View(), std::string("keys = []; takePrint = ") + (c.pageTakesPrint ? "true" : "false"));
         PrintDialogWatch watch(PressCancel);
         Press(c.key, 1500);  // an unhandled key comes back from the page's process a little later
-        if (c.dialog)
+        if (c.dialog) {
             ASSERT_TRUE(test::PumpUntil([&] { return watch.answered; }, 20000)) << "no print dialog showed";
+        }
         EXPECT_EQ(watch.shown, c.dialog ? 1 : 0);
         EXPECT_EQ(WentOn(c.keyName), c.wentOn);
         EXPECT_EQ(PageKeys(), c.key) << "the page gets the key first";

@@ -218,8 +218,9 @@ TEST_F(CommandSet, ActionBarsHoldTheirEntriesWithOwnCaptionsKeysPicturesAndShort
             EXPECT_EQ(got.accessKey, want.key);
             EXPECT_EQ(got.imageIndex, want.image);
             EXPECT_EQ(platform::ShortCutToText(got.shortCut), want.shortCut);
-            if (!got.shortCut.Empty())
+            if (!got.shortCut.Empty()) {
                 EXPECT_EQ(got.shortCut, got.action->GetShortCut()) << "entry shortcuts equal their actions'";
+            }
             EXPECT_EQ(got.style == platform::CommandStyle::CheckBox, want.checkBox);
         }
     }
@@ -230,8 +231,9 @@ TEST_F(CommandSet, NoProgramActionHasAShortcutAndTheSixShortcutsBelongToStandard
     std::vector<std::string> withShortCut;
     for (auto* m : Managers())
         for (const auto& a : m->Actions()) {
-            if (a->Def().cls == ActionClass::Action)
+            if (a->Def().cls == ActionClass::Action) {
                 EXPECT_TRUE(a->GetShortCut().Empty()) << a->Name();
+            }
             if (!a->GetShortCut().Empty())
                 withShortCut.push_back(a->Name() + " " + platform::ShortCutToText(a->GetShortCut()));
         }
@@ -337,9 +339,10 @@ TEST_F(CommandSet, EveryPictureRendersAtItsSizeOpaqueOnWhiteOrTransparentAsStore
                 else
                     EXPECT_EQ(c, (std::array<int, 4>{255, 255, 255, 255})) << "corner " << x << "," << y;
             }
-            if (i == r.blackRightColumn)
+            if (i == r.blackRightColumn) {
                 for (int y = 0; y < s; ++y)
                     EXPECT_EQ(at(s - 1, y), (std::array<int, 4>{0, 0, 0, 255})) << "right column, row " << y;
+            }
         }
     }
     EXPECT_EQ(drawn, 51);

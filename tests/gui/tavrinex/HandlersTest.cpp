@@ -193,8 +193,9 @@ TEST_F(Handlers, ARefusedRequestShowsTheErrorBoxOnceAndTheSameCommandWorksAgainA
         EXPECT_EQ(record.boxes[0].text, "Požadavek odmítnut.");
         EXPECT_EQ(FakeBrowser::Calls(), (std::vector<std::string>{c.call, c.call}))
             << "the failed request, then the same request again";
-        if (c.action)
+        if (c.action) {
             EXPECT_TRUE(dynamic_cast<platform::Action*>(form->FindComponent(c.action))->Enabled());
+        }
     }
 }
 

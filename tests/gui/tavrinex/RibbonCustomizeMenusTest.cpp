@@ -137,8 +137,9 @@ TEST_F(RibbonCustomizeMenus, TheContextMenuOffersWhatFitsThePlaceClicked)
         ASSERT_NE(p.widget, nullptr);
         auto entries = OpenContextMenu(*p.widget, p.dx, p.dy);
         EXPECT_EQ(Texts(entries), p.entries);
-        if (auto* add = EntryOf(entries, "Add to Quick Access Toolbar"))
+        if (auto* add = EntryOf(entries, "Add to Quick Access Toolbar")) {
             EXPECT_EQ(add->enabled, p.addEnabled);
+        }
         for (const auto& e : entries)
             EXPECT_FALSE(e.ticked) << e.text;
         Key("Escape");
