@@ -59,11 +59,19 @@ struct CustomizeWindow::Parts {
     Gtk::Label* description = nullptr;
     std::vector<std::pair<std::string, Gtk::CheckButton*>> barChecks;
     std::vector<Action*> shownActions;  // the rows of the action list, in order
+    std::vector<sigc::connection> selections;
 };
 
 CustomizeWindow::CustomizeWindow(ActionManager& manager, CustomizeHost& host) : manager_(manager), host_(host) {}
 
-CustomizeWindow::~CustomizeWindow() = default;
+CustomizeWindow::~CustomizeWindow()
+{
+    // Tearing the lists down selects nothing, row by row: nobody may answer that any more.
+    if (parts_)
+        for (auto& c : parts_->selections)
+            c.disconnect();
+    window_.reset();
+}
 
 void CustomizeWindow::Show()
 {
@@ -135,14 +143,15 @@ void CustomizeWindow::Build()
         label->set_margin(3);
         p.categories->append(*label);
     }
-    p.categories->signal_row_selected().connect([this](Gtk::ListBoxRow* row) {
+    p.selections.push_back(p.categories->signal_row_selected().connect([this](Gtk::ListBoxRow* row) {
         if (row)
             FillActions(row->get_index());
-    });
+    }));
 
     p.actions = Gtk::make_managed<Gtk::ListBox>();
     p.actions->set_name("Actions");
-    p.actions->signal_row_selected().connect([this](Gtk::ListBoxRow* row) { ActionSelected(row); });
+    p.selections.push_back(
+        p.actions->signal_row_selected().connect([this](Gtk::ListBoxRow* row) { ActionSelected(row); }));
 
     auto* categoryColumn = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, kSpacing / 2);
     categoryColumn->append(*Heading("C_ategories:", *p.categories));
