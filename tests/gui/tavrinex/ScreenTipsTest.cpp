@@ -3,6 +3,8 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
+#include "RibbonFixture.h"
+
 #include "platform/ScreenTipPopup.h"
 #include "platform/ScreenTipsManager.h"
 #include "tavrinex/Unit1.h"
@@ -21,28 +23,10 @@ namespace {
 
 using platform::ScreenTipPopup;
 
-Display* XDisplay() { return gdk_x11_display_get_xdisplay(Gdk::Display::get_default()->gobj()); }
-
-struct Box {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-// Where a widget's border box lies on the screen.
-Box OnScreen(Gtk::Widget& widget)
-{
-    GtkNative* native = gtk_widget_get_native(widget.gobj());
-    graphene_rect_t bounds;
-    if (!native || !gtk_widget_compute_bounds(widget.gobj(), GTK_WIDGET(native), &bounds))
-        return {};
-    double sx = 0, sy = 0;
-    gtk_native_get_surface_transform(native, &sx, &sy);
-    int rx = 0, ry = 0;
-    Window child;
-    XTranslateCoordinates(XDisplay(), gdk_x11_surface_get_xid(gtk_native_get_surface(native)),
-                          DefaultRootWindow(XDisplay()), 0, 0, &rx, &ry, &child);
-    return {rx + static_cast<int>(sx + bounds.origin.x), ry + static_cast<int>(sy + bounds.origin.y),
-            static_cast<int>(bounds.size.width), static_cast<int>(bounds.size.height)};
-}
+// Where widgets lie on the screen, as the ribbon tests measure them.
+using Box = ribbon_test::ScreenBox;
+using ribbon_test::OnScreen;
+using ribbon_test::XDisplay;
 
 // Where a pop-up's own surface lies on the screen, and how big it is.
 Box SurfaceOnScreen(Gtk::Widget& native)
