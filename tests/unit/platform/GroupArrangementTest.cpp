@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct WidthCase {
     std::vector<int> left;
     std::vector<bool> collapsed;
 };
+
+// Short descriptions in test names and failures instead of the cases' raw bytes.
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << "page width " << c.pageWidth; }
 
 class HomePageWidths : public ::testing::TestWithParam<WidthCase> {};
 
@@ -110,6 +114,8 @@ struct ColumnCase {
     std::vector<int> y;
     std::vector<int> columnWidths;
 };
+
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name << ", " << c.buttons.size() << " buttons"; }
 
 class ButtonColumns : public ::testing::TestWithParam<ColumnCase> {};
 

@@ -10,6 +10,8 @@ struct MarkupCase {
     const char* markup;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << '"' << c.caption << "\" key \"" << c.accessKey << '"'; }
+
 class AccessKeyMarkupTest : public ::testing::TestWithParam<MarkupCase> {};
 
 TEST_P(AccessKeyMarkupTest, UnderlinesTheFirstMatchingLetterAndEscapesTheRest)
