@@ -18,7 +18,7 @@ function(install_bin_link program directory)
     file(MAKE_DIRECTORY \"${link_dir}\")
     file(CREATE_LINK \"\${target}\" \"${link_dir}/${program}\" SYMBOLIC)
     file(INSTALL DESTINATION \"\${bindir}\" TYPE FILE FILES \"${link_dir}/${program}\")
-    file(APPEND \"${CMAKE_BINARY_DIR}/install_dirs.txt\" \"\$ENV{DESTDIR}\${progdir}\\n\")
+    file(APPEND \"${CMAKE_BINARY_DIR}/install_dirs.txt\" \"\${progdir}\\n\")
   ")
 endfunction()
 

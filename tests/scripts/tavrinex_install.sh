@@ -65,9 +65,9 @@ for p in tavrinex linkpanel; do
   [ -L "$link" ] || fail "no link $link"
   [ "$(readlink -f "$link")" = "$(readlink -f "$root/usr/$libdir/$p/$p")" ] ||
     fail "$link points to $(readlink "$link"), not to the installed program"
-  grep -qxF "$link" "$staged/install_manifest.txt" || fail "$link is not in the install manifest"
+  grep -qxF "/opt/velkor/bin/$p" "$staged/install_manifest.txt" || fail "/opt/velkor/bin/$p is not in the install manifest"
 done
 [ -z "$(ls -A "$root/usr/bin" 2>/dev/null)" ] || fail "links landed in /usr/bin too"
-cmake --build "$staged" --target uninstall >/dev/null || fail "staged uninstall failed"
+DESTDIR="$root" cmake --build "$staged" --target uninstall >/dev/null || fail "staged uninstall failed"
 no_files "$root"
 echo "staged install with an absolute bin directory linked and uninstalled cleanly"
