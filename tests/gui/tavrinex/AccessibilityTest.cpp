@@ -65,10 +65,11 @@ const WindowState kStates[] = {
          {"push button", "Nápověda", "focusable", ""},
          {"push button", "Navigace", "", ""},
      }},
-    {"SecondPageWithOfflineOnTheToolbar",
+    {"SecondPageWithOfflineAndCutOnTheToolbar",
      [](RibbonMenus& t) {
          auto& a = static_cast<Accessibility&>(t);
          Click(a.Ribbon().Tab(1));
+         a.Host().AddToToolbar(*a.Form().EditCut1);
          a.Host().AddToToolbar(*a.Form().Action2);
          test::Pump(100);
          Click(*a.Toolbar().ItemButton(a.Host().ToolbarPositionOf(*a.Form().Action2)));
@@ -77,6 +78,8 @@ const WindowState kStates[] = {
          {"page tab", "Domů", "", "selected"},
          {"page tab", "Další", "selected", ""},
          {"push button", "Offline", "checked", ""},
+         // The edit commands find nothing to work on here.
+         {"push button", "Výjmout", "", "sensitive"},
      }},
     {"ApplicationMenu",
      [](RibbonMenus& t) {
