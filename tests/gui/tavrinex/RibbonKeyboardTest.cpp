@@ -30,6 +30,11 @@ protected:
         }
         return FocusName(*form) == name;
     }
+    bool HasFocusIn(Gtk::Widget& widget)
+    {
+        Gtk::Widget* focus = form->Window().get_focus();
+        return focus && (focus == &widget || focus->is_ancestor(widget));
+    }
 };
 
 const std::vector<std::string> kHomePageOrder = {
@@ -113,6 +118,29 @@ TEST_F(RibbonKeyboard, EveryRibbonCommandRunsWithTabAndEnterOrSpaceAlone)
         Key(c.key);
         EXPECT_EQ(TakeCalls(), std::vector<std::string>{c.call});
     }
+
+    // The application button is on the round as well, past the page; its menu takes Tab and Enter.
+    auto& appButton = Ribbon().TitleStrip().ApplicationButton();
+    for (int i = 0; i < 40 && !HasFocusIn(appButton); ++i)
+        Key("Tab");
+    ASSERT_TRUE(HasFocusIn(appButton)) << FocusName(*form);
+    Key("Return");
+    auto& menu = Ribbon().ApplicationMenu().Popover();
+    ASSERT_TRUE(test::PumpUntil([&] { return menu.get_mapped(); }));
+    // The pop-over keeps a focus of its own: its chain of focus children.
+    auto focusedEntry = [&]() -> std::string {
+        GtkWidget* leaf = nullptr;
+        for (GtkWidget* w = gtk_widget_get_focus_child(GTK_WIDGET(menu.gobj())); w; w = gtk_widget_get_focus_child(w))
+            leaf = w;
+        auto* action = leaf ? platform::ButtonAction(*Glib::wrap(leaf)) : nullptr;
+        return action ? action->Name() : "";
+    };
+    for (int i = 0; i < 10 && focusedEntry() != "Action1"; ++i)
+        Key("Tab");
+    ASSERT_EQ(focusedEntry(), "Action1");
+    TakeCalls();
+    Key("Return");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{kRecommend});
 }
 
 TEST_F(RibbonKeyboard, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheFocusedControl)
