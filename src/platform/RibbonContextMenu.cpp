@@ -41,6 +41,12 @@ RibbonContextMenu::RibbonContextMenu(Ribbon& ribbon, RibbonCustomizeHost& host) 
         return true;
     });
 
+    menu_.signal_closed().connect([this] {
+        if (returnFocus_)
+            gtk_widget_grab_focus(returnFocus_);
+        g_clear_weak_pointer(&returnFocus_);
+    });
+
     // The ribbon below its title strip, and the pages and groups wherever they are shown: in the
     // ribbon, in the panel of a minimised ribbon, or dropped down from a collapsed group.
     Watch(ribbon_.Widget());
@@ -53,6 +59,7 @@ RibbonContextMenu::RibbonContextMenu(Ribbon& ribbon, RibbonCustomizeHost& host) 
 
 RibbonContextMenu::~RibbonContextMenu()
 {
+    g_clear_weak_pointer(&returnFocus_);
     menu_.popdown();
     if (menu_.get_parent())
         menu_.unparent();
@@ -94,6 +101,9 @@ void RibbonContextMenu::Watch(Gtk::Widget& widget)
             if (!focus->translate_coordinates(widget, focus->get_width() / 2.0, focus->get_height() / 2.0, x, y))
                 return false;
             Open(widget, x, y);
+            // Once the menu closes, the keyboard goes back to the control it was opened for.
+            if (menu_.get_visible())
+                g_set_weak_pointer(&returnFocus_, focus->gobj());
             return true;
         },
         false);

@@ -47,6 +47,7 @@ private:
     Glib::RefPtr<Gio::SimpleActionGroup> actions_;
     std::vector<std::pair<Gtk::Widget*, Glib::RefPtr<Gtk::GestureClick>>> gestures_;
     std::vector<std::pair<Gtk::Widget*, Glib::RefPtr<Gtk::EventControllerKey>>> keys_;
+    GtkWidget* returnFocus_ = nullptr;  // weak: the control a key opened the menu for
 };
 
 } // namespace platform

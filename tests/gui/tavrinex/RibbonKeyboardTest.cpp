@@ -167,6 +167,44 @@ TEST_F(RibbonKeyboard, ShiftF10AndTheMenuKeyOpenTheContextMenuOfTheFocusedContro
     EXPECT_NE(EntryOf(entries, "Minimize the Ribbon"), nullptr);
     Key("Escape");
     EXPECT_TRUE(test::PumpUntil([&] { return !menu.IsOpen(); }));
+    // The keyboard goes back where it was.
+    EXPECT_EQ(FocusName(*form), "RibbonPage3.Tab");
+}
+
+TEST_F(RibbonKeyboard, ACollapsedGroupOpensWithEnterAndItsButtonsRunAndItsContextMenuOffersTheGroup)
+{
+    // A window too narrow for both groups of the first page: "Navigace" collapses.
+    form->Window().unmaximize();
+    ASSERT_TRUE(test::PumpUntil([&] { return !form->Window().is_maximized(); }));
+    const auto xid = gdk_x11_surface_get_xid(form->Window().get_surface()->gobj());
+    Xdotool({"windowsize", std::to_string(xid), "420", "500"});
+    auto& page = Ribbon().Page(0);
+    ASSERT_TRUE(test::PumpUntil([&] { return page.IsCollapsed(1) && page.CollapsedButton(1).get_mapped(); }));
+    test::Pump(150);
+    Activate();
+
+    auto& collapsed = page.CollapsedButton(1);
+    for (int i = 0; i < 40 && !HasFocusIn(collapsed); ++i)
+        Key("Tab");
+    ASSERT_TRUE(HasFocusIn(collapsed)) << FocusName(*form);
+    auto& menu = Host().ContextMenu();
+    Key("shift+F10");
+    ASSERT_TRUE(test::PumpUntil([&] { return menu.IsOpen() && !Entries(menu.Menu()).empty(); }));
+    ASSERT_NE(EntryOf(Entries(menu.Menu()), "Add to Quick Access Toolbar"), nullptr);
+    Key("Escape");
+    ASSERT_TRUE(test::PumpUntil([&] { return !menu.IsOpen(); }));
+
+    // Enter drops the group down; Tab walks its buttons there, Enter runs one.
+    ASSERT_TRUE(HasFocusIn(collapsed)) << FocusName(*form);
+    Key("Return");
+    auto* stop = ButtonOf(form->RibbonGroup4->Buttons(), "stop");
+    ASSERT_TRUE(test::PumpUntil([&] { return stop->get_mapped(); }));
+    for (int i = 0; i < 10 && !stop->has_focus(); ++i)
+        Key("Tab");
+    ASSERT_TRUE(stop->has_focus());
+    TakeCalls();
+    Key("Return");
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>{"StopLoading"});
 }
 
 } // namespace
