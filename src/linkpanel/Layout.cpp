@@ -23,6 +23,7 @@ const FormDef& TForm1::StoredLayout()
                 .cursor = Cursor::HandPoint,
                 .picture = "/example/velkor/images/banner.svg",
                 .onClick = "Image1Click",
+                .description = "Velkor Software",
             }),
             Component<Button>({
                 .name = "Button1",

@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "Accessible.h"
 #include "Form.h"
 
 #include <gtkmm/cssprovider.h>
@@ -36,6 +37,7 @@ Button::Button(Form& form, const Def& def) : Object(def.name), def_(def)
     auto* label = Gtk::make_managed<Gtk::Label>(def.caption);
     label->set_ellipsize(Pango::EllipsizeMode::END);
     button_.set_child(*label);
+    SetAccessibleName(button_, def.caption);
     button_.set_size_request(def.width, def.height);
     form.AddPlaced(button_, def.left, def.top);
     form.AddTabStop(button_, def.tabOrder, true);

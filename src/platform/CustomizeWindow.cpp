@@ -1,5 +1,6 @@
 #include "CustomizeWindow.h"
 
+#include "Accessible.h"
 #include "ImageList.h"
 
 #include <gdk/gdkkeysyms.h>
@@ -131,6 +132,8 @@ void CustomizeWindow::Build()
                 host_.SetBarVisible(name, check->get_active());
         });
         p.bars->append(*check);
+        if (auto* row = check->get_parent())
+            SetAccessibleName(*row, bar.caption);
         p.barChecks.emplace_back(bar.name, check);
     }
     p.pages->append_page(*toolbarsPage, "Toolbars");
@@ -142,6 +145,8 @@ void CustomizeWindow::Build()
         auto* label = Gtk::make_managed<Gtk::Label>(c.name, Gtk::Align::START);
         label->set_margin(3);
         p.categories->append(*label);
+        if (auto* row = label->get_parent())
+            SetAccessibleName(*row, c.name);
     }
     p.selections.push_back(p.categories->signal_row_selected().connect([this](Gtk::ListBoxRow* row) {
         if (row)
@@ -184,6 +189,13 @@ void CustomizeWindow::Build()
     actionsPage->append(*descriptionFrame);
     p.pages->append_page(*actionsPage, "Actions");
 
+    // The notebook's tabs are read out by their captions, not by their role.
+    for (Gtk::Widget* page : {static_cast<Gtk::Widget*>(toolbarsPage), static_cast<Gtk::Widget*>(actionsPage)})
+        if (auto* label = p.pages->get_tab_label(*page); label && label->get_parent()) {
+            SetAccessibleName(*label->get_parent(), p.pages->get_tab_label_text(*page));
+            if (auto* tabs = label->get_parent()->get_parent())
+                SetAccessibleName(*tabs, w.get_title());
+        }
     p.pages->set_current_page(kActionsPage);
     SelectCategory(0);
 }
@@ -256,6 +268,7 @@ Gtk::ListBoxRow* CustomizeWindow::MakeActionRow(Action& action)
     auto* row = Gtk::make_managed<Gtk::ListBoxRow>();
     row->set_name(action.Name());
     row->set_child(*ActionView(action, manager_.Images()));
+    SetAccessibleName(*row, action.Caption());
 
     // A row carries its action to a bar that takes it: the quick-access toolbar. The icon shows the
     // row on the list's background, held where the pointer took it.

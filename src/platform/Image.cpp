@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "Accessible.h"
 #include "Form.h"
 
 #include <gdkmm/pixbuf.h>
@@ -17,6 +18,10 @@ Image::Image(Form& form, const Def& def) : Object(def.name), def_(def)
     picture_.set_size_request(def.width, def.height);
     picture_.set_can_shrink(false);
     picture_.set_focusable(false);
+    if (def.onClick)
+        SetAccessibleRole(picture_, Gtk::Accessible::Role::BUTTON);
+    if (def.description)
+        SetAccessibleName(picture_, def.description);
     if (def.cursor == Cursor::HandPoint)
         picture_.set_cursor("pointer");
     form.AddPlaced(picture_, def.left, def.top);

@@ -18,6 +18,8 @@ public:
         Cursor cursor = Cursor::Default;
         const char* picture = nullptr;  // resource path of the SVG source
         const char* onClick = nullptr;  // handler name
+        // What the picture shows, for screen readers; a picture with a click handler is read as a button.
+        const char* description = nullptr;
     };
 
     Image(Form& form, const Def& def);

@@ -1,5 +1,6 @@
 #include "Ribbon.h"
 
+#include "Accessible.h"
 #include "CustomizeCategories.h"
 #include "Exceptions.h"
 #include "Form.h"
@@ -19,6 +20,10 @@
 namespace platform {
 
 namespace m = ribbon_metrics;
+
+namespace {
+constexpr const char* kHelp = "Help";
+} // namespace
 
 Ribbon::Ribbon(Form& form, const Def& def)
     : Object(def.name), def_(def), form_(form), scale_(RibbonScale(form.Window().get_display()))
@@ -47,6 +52,12 @@ Ribbon::Ribbon(Form& form, const Def& def)
     tabRow_.add_css_class("ribbon-tab-row");
     tabRow_.set_size_request(-1, Scaled(tabRowHeight, scale_));
     body_.append(tabRow_);
+    // The tabs in a box of their own: a tab list for screen readers, and one place in the tab row's
+    // focus order, so that Tab goes through the tabs and then to the help button.
+    auto* tabList = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
+    SetAccessibleRole(*tabList, Gtk::Accessible::Role::TAB_LIST);
+    SetAccessibleName(*tabList, def_.caption);
+    tabRow_.append(*tabList);
 
     // Tabs in the order of their pages' indexes.
     std::vector<const RibbonPageDef*> order;
@@ -62,6 +73,7 @@ Ribbon::Ribbon(Form& form, const Def& def)
         auto* tab = Gtk::make_managed<Gtk::Button>(p->caption);
         tab->set_name(std::string(p->name) + ".Tab");
         tab->add_css_class("ribbon-tab");
+        SetAccessibleRole(*tab, Gtk::Accessible::Role::TAB);
         // A click on a tab gives the ribbon the keyboard focus, as the mouse wheel on the tabs needs.
         tab->set_focus_on_click(true);
         const int index = static_cast<int>(tabs_.size());
@@ -71,7 +83,7 @@ Ribbon::Ribbon(Form& form, const Def& def)
         presses->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
         presses->signal_pressed().connect([this, index](int n, double, double) { TabPressed(index, n); });
         tab->add_controller(presses);
-        tabRow_.append(*tab);
+        tabList->append(*tab);
         tabs_.push_back({page, tab});
     }
 
@@ -81,7 +93,8 @@ Ribbon::Ribbon(Form& form, const Def& def)
     helpButton_.set_name(std::string(def_.name) + ".HelpButton");
     helpButton_.set_label("?");
     helpButton_.add_css_class("ribbon-help-button");
-    helpButton_.set_focusable(false);
+    SetAccessibleName(helpButton_, kHelp);
+    helpButton_.set_focus_on_click(false);
     helpButton_.set_valign(Gtk::Align::CENTER);
     helpButton_.set_visible(def_.showHelpButton);
     helpButton_.signal_clicked().connect([this] {
@@ -253,6 +266,7 @@ void Ribbon::SelectTab(int index)
             tabs_[i].button->add_css_class("selected");
         else
             tabs_[i].button->remove_css_class("selected");
+        SetAccessibleSelected(*tabs_[i].button, i == index);
     }
     selected_ = index;
     stack_.set_visible_child(tabs_[index].page->Widget());

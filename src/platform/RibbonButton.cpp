@@ -1,5 +1,6 @@
 #include "RibbonButton.h"
 
+#include "Accessible.h"
 #include "Action.h"
 #include "ActionManager.h"
 #include "ImageList.h"
@@ -26,8 +27,10 @@ void Follow(Gtk::Button& button, Action* action)
 {
     auto sync = [&button, action] {
         button.set_sensitive(action->Enabled());
-        if (auto* toggle = dynamic_cast<Gtk::ToggleButton*>(&button))
+        if (auto* toggle = dynamic_cast<Gtk::ToggleButton*>(&button)) {
             toggle->set_active(action->Checked());
+            SetAccessibleChecked(button, action->Checked());
+        }
     };
     // A bar that shows a command brings its state up to date.
     action->Update();
@@ -65,6 +68,8 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
         content->append(*label);
     }
     button->set_child(*content);
+    // A picture-only button is read out by its command's caption as well.
+    SetAccessibleName(*button, spec.caption);
 
     switch (spec.kind) {
     case RibbonButtonKind::Silver: button->add_css_class("silver"); break;
@@ -84,8 +89,10 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
             // except a toggle, which shows the checked state the action now has.
             const bool toggle = dynamic_cast<Gtk::ToggleButton*>(raw) != nullptr;
             action->Run();
-            if (toggle)
+            if (toggle) {
                 static_cast<Gtk::ToggleButton*>(raw)->set_active(action->Checked());
+                SetAccessibleChecked(*raw, action->Checked());
+            }
         };
         if (auto* toggle = dynamic_cast<Gtk::ToggleButton*>(button.get())) {
             toggle->signal_toggled().connect([toggle, action, run] {

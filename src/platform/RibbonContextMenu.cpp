@@ -5,7 +5,9 @@
 #include "RibbonCustomizeHost.h"
 #include "RibbonStyle.h"
 
+#include <gdk/gdkkeysyms.h>
 #include <giomm/menu.h>
+#include <gtkmm/eventcontrollerkey.h>
 
 namespace platform {
 
@@ -39,6 +41,12 @@ RibbonContextMenu::RibbonContextMenu(Ribbon& ribbon, RibbonCustomizeHost& host) 
         return true;
     });
 
+    menu_.signal_closed().connect([this] {
+        if (returnFocus_)
+            gtk_widget_grab_focus(returnFocus_);
+        g_clear_weak_pointer(&returnFocus_);
+    });
+
     // The ribbon below its title strip, and the pages and groups wherever they are shown: in the
     // ribbon, in the panel of a minimised ribbon, or dropped down from a collapsed group.
     Watch(ribbon_.Widget());
@@ -51,11 +59,14 @@ RibbonContextMenu::RibbonContextMenu(Ribbon& ribbon, RibbonCustomizeHost& host) 
 
 RibbonContextMenu::~RibbonContextMenu()
 {
+    g_clear_weak_pointer(&returnFocus_);
     menu_.popdown();
     if (menu_.get_parent())
         menu_.unparent();
     for (auto& [widget, gesture] : gestures_)
         widget->remove_controller(gesture);
+    for (auto& [widget, keys] : keys_)
+        widget->remove_controller(keys);
 }
 
 void RibbonContextMenu::Watch(Gtk::Widget& widget)
@@ -70,6 +81,34 @@ void RibbonContextMenu::Watch(Gtk::Widget& widget)
     gesture->signal_released().connect([this, &widget](int, double x, double y) { Open(widget, x, y); });
     widget.add_controller(gesture);
     gestures_.emplace_back(&widget, gesture);
+
+    // Shift+F10 and the Menu key open the menu for the focused control, as a right click on it
+    // would. The innermost watched widget around the focus answers.
+    auto keys = Gtk::EventControllerKey::create();
+    keys->signal_key_pressed().connect(
+        [this, &widget](guint keyval, guint, Gdk::ModifierType state) {
+            const auto mods = state & (Gdk::ModifierType::SHIFT_MASK | Gdk::ModifierType::CONTROL_MASK |
+                                       Gdk::ModifierType::ALT_MASK);
+            const bool menuKey = keyval == GDK_KEY_Menu && mods == Gdk::ModifierType{};
+            const bool shiftF10 = keyval == GDK_KEY_F10 && mods == Gdk::ModifierType::SHIFT_MASK;
+            if (!menuKey && !shiftF10)
+                return false;
+            auto* window = dynamic_cast<Gtk::Window*>(widget.get_root());
+            Gtk::Widget* focus = window ? window->get_focus() : nullptr;
+            if (!focus || (focus != &widget && !focus->is_ancestor(widget)))
+                return false;
+            double x = 0, y = 0;
+            if (!focus->translate_coordinates(widget, focus->get_width() / 2.0, focus->get_height() / 2.0, x, y))
+                return false;
+            Open(widget, x, y);
+            // Once the menu closes, the keyboard goes back to the control it was opened for.
+            if (menu_.get_visible())
+                g_set_weak_pointer(&returnFocus_, focus->gobj());
+            return true;
+        },
+        false);
+    widget.add_controller(keys);
+    keys_.emplace_back(&widget, keys);
 }
 
 RibbonContextMenu::Target RibbonContextMenu::Classify(Gtk::Widget* picked) const

@@ -1,8 +1,10 @@
 #pragma once
-// The ribbon's context menu, opened by a right click outside the title strip: "Add to Quick Access
-// Toolbar" over a group button or a group, "Remove from Quick Access Toolbar" over a toolbar button,
-// then the customize window, the toolbar's place and minimising the ribbon.
+// The ribbon's context menu, opened by a right click outside the title strip, or by Shift+F10 and the
+// Menu key on the focused control: "Add to Quick Access Toolbar" over a group button or a group,
+// "Remove from Quick Access Toolbar" over a toolbar button, then the customize window, the
+// toolbar's place and minimising the ribbon.
 #include <giomm/simpleactiongroup.h>
+#include <gtkmm/eventcontrollerkey.h>
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/popovermenu.h>
 
@@ -44,6 +46,8 @@ private:
     Gtk::PopoverMenu menu_;
     Glib::RefPtr<Gio::SimpleActionGroup> actions_;
     std::vector<std::pair<Gtk::Widget*, Glib::RefPtr<Gtk::GestureClick>>> gestures_;
+    std::vector<std::pair<Gtk::Widget*, Glib::RefPtr<Gtk::EventControllerKey>>> keys_;
+    GtkWidget* returnFocus_ = nullptr;  // weak: the control a key opened the menu for
 };
 
 } // namespace platform

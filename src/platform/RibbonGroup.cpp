@@ -1,5 +1,6 @@
 #include "RibbonGroup.h"
 
+#include "Accessible.h"
 #include "GroupArrangement.h"
 #include "ImageList.h"
 #include "RibbonButton.h"
@@ -16,12 +17,15 @@ public:
     View(const RibbonGroupDef& def, double scale) : def_(def), scale_(scale)
     {
         set_name(def.name);
+        SetAccessibleRole(*this, Gtk::Accessible::Role::GROUP);
+        SetAccessibleName(*this, def.caption);
         add_css_class("ribbon-group");
         set_overflow(Gtk::Overflow::HIDDEN);
         caption_.set_text(def.caption);
         caption_.add_css_class("ribbon-group-caption");
         caption_.set_ellipsize(Pango::EllipsizeMode::END);
         caption_.set_parent(*this);
+        HookFocus();
     }
     ~View() override
     {
@@ -88,6 +92,36 @@ protected:
     }
 
 private:
+    // Tab goes down each column, then on to the next, as the buttons are stored; the toolkit's own
+    // order would read across the columns row by row. gtkmm offers no focus virtual, so the class's
+    // one is replaced; widgets of other classes that share it keep the toolkit's own.
+    void HookFocus()
+    {
+        auto* klass = GTK_WIDGET_GET_CLASS(gobj());
+        if (klass->focus == &Focus)
+            return;
+        parentFocus_ = klass->focus;
+        klass->focus = &Focus;
+    }
+    static gboolean Focus(GtkWidget* widget, GtkDirectionType direction)
+    {
+        auto* view = dynamic_cast<View*>(Glib::wrap(widget));
+        const bool forward = direction == GTK_DIR_TAB_FORWARD;
+        if (!view || (!forward && direction != GTK_DIR_TAB_BACKWARD))
+            return parentFocus_(widget, direction);
+        const auto& buttons = view->buttons_;
+        const int count = static_cast<int>(buttons.size());
+        int at = forward ? -1 : count;
+        for (int i = 0; i < count; ++i)
+            if (buttons[i].button.get() == view->get_focus_child())
+                at = i;
+        for (int i = at + (forward ? 1 : -1); i >= 0 && i < count; i += forward ? 1 : -1)
+            if (buttons[i].button->child_focus(static_cast<Gtk::DirectionType>(direction)))
+                return true;
+        return false;
+    }
+    static inline gboolean (*parentFocus_)(GtkWidget*, GtkDirectionType) = nullptr;
+
     int ContentHeight() const
     {
         return Scaled(def_.height - m::kCaptionStrip - m::kGroupTopPad, scale_);
@@ -130,7 +164,6 @@ void RibbonGroup::Build(ActionManager& manager)
         spec.rightToLeft = def_.biDiMode == BiDiMode::RightToLeft &&
                            Gtk::Widget::get_default_direction() == Gtk::TextDirection::RTL;
         auto button = MakeRibbonButton(spec);
-        button->set_focusable(false);
         const int design = silver ? ribbon_metrics::kSmallButton : spec.pictureSize + ribbon_metrics::kPlainButtonPad;
         view_->Add(std::move(button), design);
     }

@@ -1,5 +1,6 @@
 #include "RibbonGroupDropDown.h"
 
+#include "Accessible.h"
 #include "ImageList.h"
 #include "RibbonStyle.h"
 
@@ -39,6 +40,7 @@ RibbonGroupDropDown::RibbonGroupDropDown(const RibbonGroup& source, ActionManage
     arrow->set_valign(Gtk::Align::END);
     content->append(*arrow);
     set_child(*content);
+    SetAccessibleName(*this, source.Def().caption);
 
     popover_.add_css_class("ribbon-group-popover");
     popover_.set_position(Gtk::PositionType::BOTTOM);

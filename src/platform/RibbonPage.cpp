@@ -1,5 +1,6 @@
 #include "RibbonPage.h"
 
+#include "Accessible.h"
 #include "GroupArrangement.h"
 #include "RibbonStyle.h"
 
@@ -20,8 +21,8 @@ public:
             slot.group = g.get();
             slot.button = std::make_unique<Gtk::MenuButton>();
             slot.button->set_label(g->Caption());
+            SetAccessibleName(*slot.button, g->Caption());
             slot.button->add_css_class("ribbon-collapsed-group");
-            slot.button->set_focusable(false);
             slot.button->set_has_tooltip(false);
             slot.popover = std::make_unique<Gtk::Popover>();
             slot.popover->add_css_class("ribbon-group-popover");

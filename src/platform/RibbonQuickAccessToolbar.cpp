@@ -1,5 +1,6 @@
 #include "RibbonQuickAccessToolbar.h"
 
+#include "Accessible.h"
 #include "CustomizeCategories.h"
 #include "ImageList.h"
 #include "RibbonButton.h"
@@ -11,6 +12,10 @@
 
 namespace platform {
 
+namespace {
+constexpr const char* kDropDownName = "Customize Quick Access Toolbar";
+} // namespace
+
 RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolbarDef& def)
     : Object(def.actionBar ? def.actionBar : "RibbonQuickAccessToolbar1"), def_(def)
 {
@@ -20,6 +25,7 @@ RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolba
     box_.append(buttons_);
     dropDown_.add_css_class("ribbon-qat-dropdown");
     dropDown_.set_name(Name() + ".DropDown");
+    SetAccessibleName(dropDown_, kDropDownName);
     dropDown_.set_focusable(false);
     dropDown_.set_has_tooltip(false);
     dropDown_.set_valign(Gtk::Align::CENTER);

@@ -1,15 +1,25 @@
 #include "RibbonTitleStrip.h"
 
+#include "Accessible.h"
+
 #include <gtkmm/image.h>
 
 namespace platform {
 namespace {
 
-Gtk::Button* WindowButton(const char* name, const char* icon)
+// The platform's own names of its title-bar buttons.
+constexpr const char* kApplicationMenu = "Application Menu";
+constexpr const char* kMinimize = "Minimize";
+constexpr const char* kMaximize = "Maximize";
+constexpr const char* kRestore = "Restore";
+constexpr const char* kClose = "Close";
+
+Gtk::Button* WindowButton(const char* name, const char* icon, const char* accessibleName)
 {
     auto* b = Gtk::make_managed<Gtk::Button>();
     b->set_name(name);
     b->set_icon_name(icon);
+    SetAccessibleName(*b, accessibleName);
     b->add_css_class("ribbon-window-button");
     b->add_css_class(name);
     b->set_focusable(false);
@@ -34,6 +44,7 @@ RibbonTitleStrip::RibbonTitleStrip(const std::string& title, const char* iconNam
     appButton_->set_name("ApplicationButton");
     appButton_->add_css_class("ribbon-application-button");
     appButton_->set_focusable(false);
+    SetAccessibleName(*appButton_, kApplicationMenu);
     appButton_->set_valign(Gtk::Align::CENTER);
     auto* icon = Gtk::make_managed<Gtk::Image>();
     if (iconName)
@@ -53,9 +64,9 @@ RibbonTitleStrip::RibbonTitleStrip(const std::string& title, const char* iconNam
     title_->set_width_chars(3);
     bar_->set_title_widget(*title_);
 
-    close_ = WindowButton("close", "window-close-symbolic");
-    maximize_ = WindowButton("maximize", "window-maximize-symbolic");
-    minimize_ = WindowButton("minimize", "window-minimize-symbolic");
+    close_ = WindowButton("close", "window-close-symbolic", kClose);
+    maximize_ = WindowButton("maximize", "window-maximize-symbolic", kMaximize);
+    minimize_ = WindowButton("minimize", "window-minimize-symbolic", kMinimize);
     bar_->pack_end(*close_);
     bar_->pack_end(*maximize_);
     bar_->pack_end(*minimize_);
@@ -106,8 +117,9 @@ void RibbonTitleStrip::Detach()
 
 void RibbonTitleStrip::ShowWindowState()
 {
-    maximize_->set_icon_name(window_ && window_->is_maximized() ? "window-restore-symbolic"
-                                                                 : "window-maximize-symbolic");
+    const bool maximized = window_ && window_->is_maximized();
+    maximize_->set_icon_name(maximized ? "window-restore-symbolic" : "window-maximize-symbolic");
+    SetAccessibleName(*maximize_, maximized ? kRestore : kMaximize);
 }
 
 } // namespace platform
