@@ -36,8 +36,9 @@ Button::Button(Form& form, const Def& def) : Object(def.name), def_(def)
     auto* label = Gtk::make_managed<Gtk::Label>(def.caption);
     label->set_ellipsize(Pango::EllipsizeMode::END);
     button_.set_child(*label);
-    button_.set_size_request(def.width, def.height);
-    form.AddPlaced(button_, def.left, def.top);
+    const auto bounds = Form::ScaleToScreen({def.left, def.top, def.width, def.height});
+    button_.set_size_request(bounds.width, bounds.height);
+    form.AddPlaced(button_, bounds.left, bounds.top);
     form.AddTabStop(button_, def.tabOrder, true);
 
     // The focused button becomes the default one.

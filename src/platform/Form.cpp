@@ -35,6 +35,13 @@ void Form::Load(const FormDef& def)
     if (def.iconName && def.borderStyle != BorderStyle::Dialog)
         window_->set_icon_name(def.iconName);
     window_->set_resizable(def.borderStyle == BorderStyle::Sizeable);
+    if (def.borderStyle != BorderStyle::Sizeable) {
+        // A fixed frame keeps its one size: a window manager's fullscreen request is taken back.
+        window_->property_fullscreened().signal_changed().connect([window = window_] {
+            if (window->is_fullscreen())
+                window->unfullscreen();
+        });
+    }
     if (def.borderStyle == BorderStyle::Dialog) {
         window_->add_css_class("dialog-frame");
         UseDialogFrame(*window_);
@@ -80,6 +87,12 @@ int ScreenDpi()
 } // namespace
 
 int Form::ScaleToScreen(int storedPixels) { return storedPixels * ScreenDpi() / 96; }
+
+Form::Bounds Form::ScaleToScreen(const Bounds& stored)
+{
+    const int left = ScaleToScreen(stored.left), top = ScaleToScreen(stored.top);
+    return {left, top, ScaleToScreen(stored.left + stored.width) - left, ScaleToScreen(stored.top + stored.height) - top};
+}
 
 void Form::Show()
 {

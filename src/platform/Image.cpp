@@ -11,15 +11,17 @@ Image::Image(Form& form, const Def& def) : Object(def.name), def_(def)
 {
     picture_.set_name(def.name);
     picture_.add_css_class("platform-image");
+    // Drawn from its SVG source at the screen's density, so it stays sharp.
+    const auto bounds = Form::ScaleToScreen({def.left, def.top, def.width, def.height});
     if (def.picture)
         picture_.set_paintable(Gdk::Texture::create_for_pixbuf(
-            Gdk::Pixbuf::create_from_resource(def.picture, def.width, def.height, false)));
-    picture_.set_size_request(def.width, def.height);
+            Gdk::Pixbuf::create_from_resource(def.picture, bounds.width, bounds.height, false)));
+    picture_.set_size_request(bounds.width, bounds.height);
     picture_.set_can_shrink(false);
     picture_.set_focusable(false);
     if (def.cursor == Cursor::HandPoint)
         picture_.set_cursor("pointer");
-    form.AddPlaced(picture_, def.left, def.top);
+    form.AddPlaced(picture_, bounds.left, bounds.top);
     // A picture is no window of its own: the form's windowed controls always lie above it.
     if (auto* parent = picture_.get_parent(); parent && parent->get_first_child() != &picture_)
         picture_.insert_before(*parent, *parent->get_first_child());
