@@ -50,7 +50,7 @@ void Image::Released(int pressCount, double x, double y)
     // the double-click event, which raises no click; a third press starts a new click.
     if (pressCount % 2 == 0 || !onClick_)
         return;
-    if (x < 0 || y < 0 || x >= picture_.get_width() || y >= picture_.get_height())
+    if (!OnWidgetPixel(picture_, x, y))
         return;
     Guard([this] { onClick_(this); });
 }

@@ -2,6 +2,7 @@
 // A picture control: an SVG picture drawn at the control's stored size, with a pointer shape of its
 // own and a click event. It takes no focus and lies beneath the form's other controls.
 #include "Object.h"
+#include "PixelArea.h"
 
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/picture.h>
@@ -30,7 +31,7 @@ private:
     void Released(int pressCount, double x, double y);
 
     Def def_;
-    Gtk::Picture picture_;
+    WholePixels<Gtk::Picture> picture_;
     Glib::RefPtr<Gtk::GestureClick> click_;
     NotifyEvent onClick_;
 };

@@ -25,20 +25,6 @@ PushButton::PushButton()
     add_controller(focus);
 }
 
-bool PushButton::contains_vfunc(double x, double y) const
-{
-    // The theme rounds the drawn corners; the button still owns its whole rectangle, border
-    // included. Widget coordinates start at the content area, inside border and padding.
-    graphene_rect_t box;
-    auto* self = const_cast<GtkWidget*>(GTK_WIDGET(gobj()));
-    if (!gtk_widget_compute_bounds(self, self, &box))
-        return false;
-    // A pointer on a pixel's edge comes through the widgets' transforms a hair off its value.
-    constexpr double hair = 1e-3;
-    const double left = box.origin.x - hair, top = box.origin.y - hair;
-    return x >= left && y >= top && x < left + box.size.width && y < top + box.size.height;
-}
-
 bool PushButton::KeyPressed(unsigned keyval, Gdk::ModifierType state)
 {
     if (!IsSpace(keyval))
