@@ -100,8 +100,16 @@ void Form::Show()
     if (def.clientWidth > 0 && def.clientHeight > 0) {
         if (def.autoSize)
             root_.set_size_request(-1, -1);
-        else
-            window_->set_default_size(ScaleToScreen(def.clientWidth), ScaleToScreen(def.clientHeight));
+        else {
+            // The stored size is the client area's. A frame that the toolkit draws inside the
+            // window (when no compositor draws shadows) comes on top; it is known once realized.
+            gtk_widget_realize(GTK_WIDGET(window_->gobj()));
+            const auto style = window_->get_style_context();
+            const auto border = style->get_border(), padding = style->get_padding();
+            window_->set_default_size(
+                ScaleToScreen(def.clientWidth) + border.get_left() + border.get_right() + padding.get_left() + padding.get_right(),
+                ScaleToScreen(def.clientHeight) + border.get_top() + border.get_bottom() + padding.get_top() + padding.get_bottom());
+        }
     }
     const bool maximized = def.windowState == WindowState::Maximized;
     if (def.position == Position::ScreenCenter)
