@@ -8,6 +8,8 @@ work=$(mktemp -d)
 pids=()
 
 cleanup() {
+  # A check that stopped with Space held down must not leave it down for the next one.
+  xdotool keyup space 2>/dev/null || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
