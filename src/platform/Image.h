@@ -1,6 +1,7 @@
 #pragma once
-// A picture control: an SVG picture drawn at the control's stored size, with a pointer shape of its
-// own and a click event. It takes no focus and lies beneath the form's other controls.
+// A picture control: an SVG picture drawn at the control's stored size, scaled to the screen's dpi,
+// with a pointer shape of its own and a click event. It takes no focus and lies beneath the form's
+// other controls.
 #include "Object.h"
 #include "PixelArea.h"
 
