@@ -1,13 +1,11 @@
 #include "Application.h"
 
+#include "ErrorBox.h"
 #include "Exceptions.h"
 #include "MessageText.h"
 #include "ProgramPath.h"
 
-#include <glibmm/main.h>
 #include <gtkmm/icontheme.h>
-#include <gtkmm/image.h>
-#include <gtkmm/messagedialog.h>
 
 platform::Application* Application = nullptr;
 
@@ -70,7 +68,12 @@ void Application::Launch()
             main->Show();
         }
     } catch (const std::exception& e) {
+        // Glib::Error as well: it is a std::exception.
         ShowLastResort(e);
+        exitCode_ = 1;
+        app_->quit();
+    } catch (...) {
+        ShowBox(title_, LastResortText("Exception", "Unknown error"));
         exitCode_ = 1;
         app_->quit();
     }
@@ -99,27 +102,7 @@ void Application::ShowBox(const std::string& title, const std::string& text)
         return;
     }
     Gtk::Window* owner = app_->get_active_window();
-    Gtk::MessageDialog box(text, false, Gtk::MessageType::ERROR, Gtk::ButtonsType::OK, true);
-    box.set_title(title);
-    box.add_css_class("error-box");
-    // GTK's message dialogs carry no picture of their own: the box shows the error icon.
-    auto* icon = Gtk::make_managed<Gtk::Image>();
-    icon->set_from_icon_name("dialog-error");
-    icon->set_pixel_size(48);
-    icon->add_css_class("error-icon");
-    box.get_message_area()->prepend(*icon);
-    box.set_resizable(false);
-    // Wide enough that the window manager shows the whole title.
-    box.get_message_area()->set_size_request(280, -1);
-    if (owner && owner->get_visible())
-        box.set_transient_for(*owner);
-    // Modal: the caller waits until OK, as the handler that failed has already returned its control.
-    auto loop = Glib::MainLoop::create();
-    box.signal_response().connect([&](int) { loop->quit(); });
-    box.signal_close_request().connect([&] { loop->quit(); return true; }, false);
-    box.present();
-    loop->run();
-    box.hide();
+    RunErrorBox(owner && owner->get_visible() ? owner : nullptr, title, text);
 }
 
 void Guard(const std::function<void()>& dispatch)

@@ -38,8 +38,9 @@ Button::Button(Form& form, const Def& def) : Object(def.name), def_(def)
     label->set_ellipsize(Pango::EllipsizeMode::END);
     button_.set_child(*label);
     SetAccessibleName(button_, def.caption);
-    button_.set_size_request(def.width, def.height);
-    form.AddPlaced(button_, def.left, def.top);
+    const auto bounds = Form::ScaleToScreen({def.left, def.top, def.width, def.height});
+    button_.set_size_request(bounds.width, bounds.height);
+    form.AddPlaced(button_, bounds.left, bounds.top);
     form.AddTabStop(button_, def.tabOrder, true);
 
     // The focused button becomes the default one.

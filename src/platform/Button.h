@@ -2,8 +2,7 @@
 // A push button on a form: caption, bounds, place in the tab order and a click event. The focused
 // button is the form's default button: it is drawn as such and Enter clicks it.
 #include "Object.h"
-
-#include <gtkmm/button.h>
+#include "PushButton.h"
 
 namespace platform {
 
@@ -25,7 +24,7 @@ public:
 
 private:
     Def def_;
-    Gtk::Button button_;
+    PushButton button_;
     NotifyEvent onClick_;
 };
 

@@ -1,5 +1,7 @@
 #include "DialogFrame.h"
 
+#include "PixelArea.h"
+
 #include <giomm/menu.h>
 #include <giomm/simpleactiongroup.h>
 #include <gdkmm/seat.h>
@@ -56,7 +58,8 @@ void UseDialogFrame(Gtk::Window& window)
 {
     // Window managers keep their own minimise button on any window they decorate (openbox does,
     // whatever the Motif hints ask), so the caption bar is ours: the window's title and a close box.
-    auto* bar = Gtk::make_managed<Gtk::HeaderBar>();
+    // The theme lets the bar reach into the frame; it takes no pixel of the client area below it.
+    auto* bar = Gtk::make_managed<WholePixels<Gtk::HeaderBar>>();
     bar->set_decoration_layout(":close");
     // The compact caption bar GTK gives its own fallback title bar.
     bar->add_css_class("default-decoration");

@@ -35,6 +35,13 @@ void Form::Load(const FormDef& def)
     if (def.iconName && def.borderStyle != BorderStyle::Dialog)
         window_->set_icon_name(def.iconName);
     window_->set_resizable(def.borderStyle == BorderStyle::Sizeable);
+    if (def.borderStyle != BorderStyle::Sizeable) {
+        // A fixed frame keeps its one size: a window manager's fullscreen request is taken back.
+        window_->property_fullscreened().signal_changed().connect([window = window_] {
+            if (window->is_fullscreen())
+                window->unfullscreen();
+        });
+    }
     if (def.borderStyle == BorderStyle::Dialog) {
         window_->add_css_class("dialog-frame");
         UseDialogFrame(*window_);
@@ -81,14 +88,28 @@ int ScreenDpi()
 
 int Form::ScaleToScreen(int storedPixels) { return storedPixels * ScreenDpi() / 96; }
 
+Form::Bounds Form::ScaleToScreen(const Bounds& stored)
+{
+    const int left = ScaleToScreen(stored.left), top = ScaleToScreen(stored.top);
+    return {left, top, ScaleToScreen(stored.left + stored.width) - left, ScaleToScreen(stored.top + stored.height) - top};
+}
+
 void Form::Show()
 {
     const auto& def = *def_;
     if (def.clientWidth > 0 && def.clientHeight > 0) {
         if (def.autoSize)
             root_.set_size_request(-1, -1);
-        else
-            window_->set_default_size(ScaleToScreen(def.clientWidth), ScaleToScreen(def.clientHeight));
+        else {
+            // The stored size is the client area's. A frame that the toolkit draws inside the
+            // window (when no compositor draws shadows) comes on top; it is known once realized.
+            gtk_widget_realize(GTK_WIDGET(window_->gobj()));
+            const auto style = window_->get_style_context();
+            const auto border = style->get_border(), padding = style->get_padding();
+            window_->set_default_size(
+                ScaleToScreen(def.clientWidth) + border.get_left() + border.get_right() + padding.get_left() + padding.get_right(),
+                ScaleToScreen(def.clientHeight) + border.get_top() + border.get_bottom() + padding.get_top() + padding.get_bottom());
+        }
     }
     const bool maximized = def.windowState == WindowState::Maximized;
     if (def.position == Position::ScreenCenter)

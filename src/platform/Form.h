@@ -42,6 +42,11 @@ public:
     void Show();
     // A size stored for 96 pixels per inch, at the screen's density.
     static int ScaleToScreen(int storedPixels);
+    // A control's stored bounds at the screen's density: its edges scale, so neighbours keep their gaps.
+    struct Bounds {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    static Bounds ScaleToScreen(const Bounds& stored);
     void Close();
 
     Object* FindComponent(std::string_view name) const;

@@ -12,10 +12,12 @@ Image::Image(Form& form, const Def& def) : Object(def.name), def_(def)
 {
     picture_.set_name(def.name);
     picture_.add_css_class("platform-image");
+    // Drawn from its SVG source at the screen's density, so it stays sharp.
+    const auto bounds = Form::ScaleToScreen({def.left, def.top, def.width, def.height});
     if (def.picture)
         picture_.set_paintable(Gdk::Texture::create_for_pixbuf(
-            Gdk::Pixbuf::create_from_resource(def.picture, def.width, def.height, false)));
-    picture_.set_size_request(def.width, def.height);
+            Gdk::Pixbuf::create_from_resource(def.picture, bounds.width, bounds.height, false)));
+    picture_.set_size_request(bounds.width, bounds.height);
     picture_.set_can_shrink(false);
     picture_.set_focusable(false);
     if (def.onClick)
@@ -24,7 +26,7 @@ Image::Image(Form& form, const Def& def) : Object(def.name), def_(def)
         SetAccessibleName(picture_, def.description);
     if (def.cursor == Cursor::HandPoint)
         picture_.set_cursor("pointer");
-    form.AddPlaced(picture_, def.left, def.top);
+    form.AddPlaced(picture_, bounds.left, bounds.top);
     // A picture is no window of its own: the form's windowed controls always lie above it.
     if (auto* parent = picture_.get_parent(); parent && parent->get_first_child() != &picture_)
         picture_.insert_before(*parent, *parent->get_first_child());
@@ -53,7 +55,7 @@ void Image::Released(int pressCount, double x, double y)
     // the double-click event, which raises no click; a third press starts a new click.
     if (pressCount % 2 == 0 || !onClick_)
         return;
-    if (x < 0 || y < 0 || x >= picture_.get_width() || y >= picture_.get_height())
+    if (!OnWidgetPixel(picture_, x, y))
         return;
     Guard([this] { onClick_(this); });
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A picture control: an SVG picture drawn at the control's stored size, with a pointer shape of its
-// own and a click event. It takes no focus and lies beneath the form's other controls.
+// A picture control: an SVG picture drawn at the control's stored size, scaled to the screen's dpi,
+// with a pointer shape of its own and a click event. It takes no focus and lies beneath the form's
+// other controls.
 #include "Object.h"
+#include "PixelArea.h"
 
 #include <gtkmm/gestureclick.h>
 #include <gtkmm/picture.h>
@@ -32,7 +34,7 @@ private:
     void Released(int pressCount, double x, double y);
 
     Def def_;
-    Gtk::Picture picture_;
+    WholePixels<Gtk::Picture> picture_;
     Glib::RefPtr<Gtk::GestureClick> click_;
     NotifyEvent onClick_;
 };

@@ -40,7 +40,10 @@ bool MoveToCentre(Gtk::Window& window)
         if (window.get_resizable() && defaultHeight > 0)
             height = std::max(min, defaultHeight);
     }
-    const Point p = CenteredPosition({wa.x, wa.y, wa.width, wa.height}, width, height);
+    // GDK speaks in logical pixels; the X server in device pixels.
+    const int scale = gdk_surface_get_scale_factor(surface);
+    const Point p = CenteredPosition({wa.x * scale, wa.y * scale, wa.width * scale, wa.height * scale},
+                                     width * scale, height * scale);
     Display* xdisplay = gdk_x11_display_get_xdisplay(display);
     const Window xid = gdk_x11_surface_get_xid(surface);
     XSizeHints* hints = XAllocSizeHints();

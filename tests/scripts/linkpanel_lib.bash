@@ -8,6 +8,8 @@ work=$(mktemp -d)
 pids=()
 
 cleanup() {
+  # A check that stopped with Space held down must not leave it down for the next one.
+  xdotool keyup space 2>/dev/null || true
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -87,14 +89,16 @@ geometry() {
 }
 
 # The window draws its own frame: a border of equal width on three sides and the caption bar on
-# top; the client area, the banner, is the 878 by 148 rectangle at the bottom.
+# top; the client area, the banner, is the rectangle at the bottom: 878 by 148 at 96 dpi, or
+# banner_w by banner_h when a check sets them for another density.
+banner_w=878 banner_h=148
 banner_origin() {
   local x y w h border
   read -r x y w h < <(geometry "$1")
-  border=$(((w - 878) / 2))
-  [ $((w - 878)) -ge 0 ] && [ $((w - 878)) -le 20 ] || fail "window $w wide for a banner of 878"
+  border=$(((w - banner_w) / 2))
+  [ $((w - banner_w)) -ge 0 ] && [ $((w - banner_w)) -le 20 ] || fail "window $w wide for a banner of $banner_w"
   bx=$((x + border))
-  by=$((y + h - border - 148))
+  by=$((y + h - border - banner_h))
 }
 
 # click_at X Y [COUNT]: clicks the left button at banner coordinates, once the pointer is there
@@ -147,4 +151,33 @@ wait_exit() {
 shot() {  # shot NAME: a screenshot for a person to look at, kept in the build tree
   mkdir -p "$build/screenshots"
   import -window root "$build/screenshots/$1.png" 2>/dev/null || true
+}
+
+# A coordinate of the stored layout (made for 96 dpi) on a screen of $dpi: the panel scales each
+# edge, so a rectangle's far edge is its scaled left plus width.
+dpi=96
+px() { echo $(($1 * dpi / 96)); }
+
+# check_click_areas: each button takes exactly the pixels of its drawn rectangle, edges and corners
+# included, and the pixel just outside each edge belongs to the banner. Needs a browser.
+check_click_areas() {
+  local entry left address l r t b mx my p n
+  for entry in "264 $maker_home" "399 $brindola" "534 $product_site" "669 $orvessa"; do
+    read -r left address <<<"$entry"
+    l=$(px "$left") r=$(($(px $((left + 129))) - 1)) t=$(px 115) b=$(($(px 140) - 1))
+    mx=$(((l + r) / 2)) my=$(((t + b) / 2))
+    # Neighbouring points lie far apart: no two clicks make a double click.
+    n=0
+    for p in "$l $t" "$r $b" "$mx $t" "$l $b" "$r $t" "$l $my" "$mx $b" "$r $my"; do
+      # shellcheck disable=SC2086
+      click_at $p; n=$((n + 1))
+    done
+    expect_opened "the edge pixels of the button at $l,$t to $r,$b" $(for _ in $(seq $n); do echo "$address"; done)
+    n=0
+    for p in "$((l - 1)) $my" "$((r + 1)) $my" "$mx $((t - 1))" "$((l - 1)) $((t - 1))" "$mx $((b + 1))" "$((r + 1)) $((b + 1))"; do
+      # shellcheck disable=SC2086
+      click_at $p; n=$((n + 1))
+    done
+    expect_opened "the pixels around the button at $l,$t to $r,$b" $(for _ in $(seq $n); do echo "$maker_home"; done)
+  done
 }

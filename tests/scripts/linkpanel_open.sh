@@ -38,8 +38,24 @@ keys Up Up Return; expect_opened "Up wraps" "$orvessa"
 keys Tab Tab Tab space; expect_opened "Space" "$product_site"
 keys shift+Tab shift+Tab KP_Enter; expect_opened "keypad Enter" "$maker_home"
 keys Escape a z 1 0 F1; expect_opened "Escape, letters, digits and F1"
+
+note "Space held down clicks once, when it is released"
+keys Tab   # from Velkor Software to Brindola
+xdotool keydown space
+# Held well past the key's auto-repeat: nothing may open while it is down.
+wait_until 2 opened_at_least 1 && fail "a held Space clicked before its release: [$(tr '\n' '|' <"$opened")]"
+xdotool keyup space
+expect_opened "Space held for 2 s" "$brindola"
+keys space space; expect_opened "two presses of Space" "$brindola" "$brindola"
+xdotool keydown space
+keys Tab   # the focus leaves while Space is down: the press is taken back
+xdotool keyup space
+expect_opened "Space released after the focus moved on"
+keys Return; expect_opened "Enter on the button that got the focus" "$product_site"
 kill -0 "$pid" 2>/dev/null || fail "the panel closed on Escape"
 [ "$(visible_windows "$pid")" -eq 1 ] || fail "the panel shows another window"
+note "each button's click area is its drawn rectangle, the banner takes the rest"
+check_click_areas
 shot linkpanel-after-clicks
 
 keys alt+F4

@@ -39,6 +39,14 @@ xdotool windowstate --add MAXIMIZED_HORZ "$win" 2>/dev/null || true
 sleep 1
 [ "$(geometry "$win")" = "$x $y $w $h" ] || fail "window is now $(geometry "$win"), was $x $y $w $h"
 
+note "fullscreen is refused like any other size"
+wmctrl -i -r "$win" -b add,fullscreen,above
+# Both come in one request: once "above" shows, the window manager has dealt with fullscreen too.
+wait_until 5 bash -c "xprop -id $win _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || fail "the request was not handled"
+refused() { ! xprop -id "$win" _NET_WM_STATE | grep -q FULLSCREEN && [ "$(geometry "$win")" = "$x $y $w $h" ]; }
+wait_until 5 refused || fail "fullscreen: window now $(geometry "$win"), $(xprop -id "$win" _NET_WM_STATE)"
+wmctrl -i -r "$win" -b remove,above
+
 note "with no browser registered a click shows nothing and the panel stays"
 focus_panel
 click_at 463 127

@@ -20,18 +20,24 @@ read -r x y w h < <(geometry "$win")
 [ $((fl + w + fr)) -eq "$aw" ] && [ $((ft + h + fb)) -eq "$ah" ] ||
   fail "maximised window ${w}x${h} (frame $fl $fr $ft $fb) does not fill the work area ${aw}x${ah}"
 
-# restore_and_check ID: un-maximises the window; its client area must be 1279 by 691, centred.
+# restore_and_check ID: un-maximises the window; its client area must be 1279 by 691 (the window
+# tests measure it exactly), with any frame that the toolkit draws around it, and centred.
 restore_and_check() {
   local win=$1 x y w h fl fr ft fb left right top bottom across down
   wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
-  restored() { ! is_maximized "$win" && [ "$(geometry "$win" | cut -d' ' -f3-)" = "1279 691" ]; }
-  wait_until 10 restored || fail "restored client area is $(geometry "$win"), not 1279 by 691"
+  restored() {
+    local w h
+    ! is_maximized "$win" || return 1
+    read -r _ _ w h < <(geometry "$win")
+    [ $((w - 1279)) -eq $((h - 691)) ] && [ $((w - 1279)) -ge 0 ] && [ $((w - 1279)) -le 20 ] && [ $(((w - 1279) % 2)) -eq 0 ]
+  }
+  wait_until 10 restored || fail "restored window is $(geometry "$win"), not 1279 by 691 with an even frame"
   sleep 0.5
   read -r x y w h < <(geometry "$win")
   read -r fl fr ft fb < <(frame_extents "$win")
   left=$((x - fl - ax)); right=$((ax + aw - (x + w + fr)))
   top=$((y - ft - ay)); bottom=$((ay + ah - (y + h + fb)))
-  note "restored: client ${w}x${h} at $x,$y; margins left $left right $right top $top bottom $bottom"
+  note "restored: window ${w}x${h} at $x,$y; margins left $left right $right top $top bottom $bottom"
   across=$((left - right)); down=$((top - bottom))
   [ "${across#-}" -le 2 ] || fail "not centred across: $left vs $right"
   [ "${down#-}" -le 2 ] || fail "not centred down: $top vs $bottom"

@@ -6,6 +6,8 @@
 #include "platform/Opener.h"
 
 #include <gtkmm/headerbar.h>
+#include <gtkmm/label.h>
+#include <gtkmm/settings.h>
 
 #include <string>
 #include <vector>
@@ -164,6 +166,52 @@ TEST_F(Panel, EachButtonHandsOverItsAddressOncePerClick)
     test::Pump(100);
     EXPECT_TRUE(form->Window().get_visible());
     EXPECT_EQ(form->Window().get_focus(), &form->Button1->Widget());
+}
+
+TEST_F(Panel, LayoutGrowsWithTheScreensDpiAndNoCaptionIsCut)
+{
+    auto settings = Gtk::Settings::get_default();
+    struct Reset {
+        Glib::RefPtr<Gtk::Settings> settings;
+        ~Reset() { gtk_settings_reset_property(settings->gobj(), "gtk-xft-dpi"); }
+    } reset{settings};
+    struct Case {
+        int dpi;
+        int bannerWidth, bannerHeight;
+        int lefts[4], rights[4];  // right: the first column past the button
+        int top, bottom;
+    };
+    // Each edge scales on its own, so the gaps stay even: at 120 dpi the second button is 162 wide.
+    const Case cases[] = {
+        {96, 878, 148, {264, 399, 534, 669}, {393, 528, 663, 798}, 115, 140},
+        {120, 1097, 185, {330, 498, 667, 836}, {491, 660, 828, 997}, 143, 175},
+        {144, 1317, 222, {396, 598, 801, 1003}, {589, 792, 994, 1197}, 172, 210},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        settings->property_gtk_xft_dpi() = c.dpi * 1024;
+        Show();
+        EXPECT_EQ(Client().get_width(), c.bannerWidth);
+        EXPECT_EQ(Client().get_height(), c.bannerHeight);
+        auto picture = form->Image1->Widget().get_paintable();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->get_intrinsic_width(), c.bannerWidth) << "drawn at the screen's density, not enlarged";
+        platform::Button* buttons[] = {form->Button1, form->Button2, form->Button3, form->Button4};
+        for (int i = 0; i < 4; ++i) {
+            auto& button = buttons[i]->Widget();
+            const auto b = Bounds(button);
+            EXPECT_EQ(b.origin.x, c.lefts[i]);
+            EXPECT_EQ(b.origin.x + b.size.width, c.rights[i]);
+            EXPECT_EQ(b.origin.y, c.top);
+            EXPECT_EQ(b.origin.y + b.size.height, c.bottom);
+            auto* label = dynamic_cast<Gtk::Label*>(button.get_child());
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(pango_layout_is_ellipsized(label->get_layout()->gobj())) << label->get_text();
+        }
+        form.reset();
+        Form1 = nullptr;
+        test::Pump(20);
+    }
 }
 
 } // namespace

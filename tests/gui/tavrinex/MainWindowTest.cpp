@@ -9,7 +9,8 @@
 
 #include <glibmm/main.h>
 #include <gtkmm/image.h>
-#include <gtkmm/messagedialog.h>
+#include <gtkmm/headerbar.h>
+#include <gtkmm/label.h>
 
 #include <unistd.h>
 
@@ -78,6 +79,30 @@ TEST_F(MainWindow, OpensMaximisedWithItsCaption)
     ShowAndWaitMaximized();
     EXPECT_EQ(form->Window().get_title(), "Tavrinex");
     EXPECT_EQ(FakeBrowser::Calls(), std::vector<std::string>{LoadOf("index.html")});
+}
+
+TEST_F(MainWindow, RestoredClientAreaIsTheStoredSizeWithTheToolkitsFrameAroundIt)
+{
+    Build();
+    ShowAndWaitMaximized();
+    auto& window = form->Window();
+    // The client area: the title strip and everything below it.
+    auto client = [&] {
+        graphene_rect_t strip{}, rest{};
+        EXPECT_TRUE(gtk_widget_compute_bounds(window.get_titlebar()->gobj(), GTK_WIDGET(window.gobj()), &strip));
+        EXPECT_TRUE(gtk_widget_compute_bounds(window.get_child()->gobj(), GTK_WIDGET(window.gobj()), &rest));
+        return graphene_rect_t{strip.origin, {rest.size.width, rest.origin.y + rest.size.height - strip.origin.y}};
+    };
+    window.unmaximize();
+    ASSERT_TRUE(test::PumpUntil([&] { return !window.is_maximized() && client().size.width < 1600; }));
+    test::Pump(200);
+    const auto area = client();
+    EXPECT_EQ(area.size.width, 1279);
+    EXPECT_EQ(area.size.height, 691);
+    // Whatever frame the toolkit draws lies around it, as wide on every side.
+    const int surfaceWidth = window.get_surface()->get_width(), surfaceHeight = window.get_surface()->get_height();
+    EXPECT_EQ(surfaceWidth - 1279, surfaceHeight - 691);
+    EXPECT_EQ((surfaceWidth - 1279) % 2, 0);
 }
 
 TEST_F(MainWindow, AFailingStartPageIsReportedBeforeTheWindowThatThenOpensAndWorks)
@@ -164,7 +189,8 @@ TEST_F(MainWindow, TheDefaultErrorBoxIsAModalErrorMessageWithOneOkButtonOverTheW
     struct Seen {
         bool found = false;
         std::string title, text;
-        Gtk::MessageType type = Gtk::MessageType::OTHER;
+        std::string frame;
+        bool okFocused = false;
         bool modal = false;
         Gtk::Window* owner = nullptr;
         std::vector<std::string> buttons;
@@ -172,24 +198,30 @@ TEST_F(MainWindow, TheDefaultErrorBoxIsAModalErrorMessageWithOneOkButtonOverTheW
     } seen;
     int ticks = 0;
     auto probe = Glib::signal_timeout().connect([&] {
-        for (auto* w : Gtk::Window::list_toplevels()) {
-            auto* box = dynamic_cast<Gtk::MessageDialog*>(w);
-            if (!box || !box->get_visible())
+        for (auto* box : Gtk::Window::list_toplevels()) {
+            if (!box->has_css_class("error-box") || !box->get_visible())
                 continue;
             seen.found = true;
             seen.title = box->get_title();
-            seen.text = box->property_text().get_value();
-            seen.type = box->property_message_type().get_value();
+            if (auto* text = test::FindWidget(*box->get_child(), [](Gtk::Widget& x) { return x.has_css_class("error-text"); }))
+                seen.text = static_cast<Gtk::Label*>(text)->get_text();
             seen.modal = box->get_modal();
             seen.owner = box->get_transient_for();
-            for (auto* b : test::FindAll(*box, [](Gtk::Widget& x) { return dynamic_cast<Gtk::Button*>(&x); }))
-                if (b->get_visible())
-                    seen.buttons.push_back(static_cast<Gtk::Button*>(b)->get_label());
+            if (auto* bar = dynamic_cast<Gtk::HeaderBar*>(box->get_titlebar()))
+                seen.frame = bar->get_decoration_layout();
+            Gtk::Button* ok = nullptr;
+            for (auto* b : test::FindAll(*box->get_child(), [](Gtk::Widget& x) { return dynamic_cast<Gtk::Button*>(&x); }))
+                if (b->get_visible()) {
+                    ok = static_cast<Gtk::Button*>(b);
+                    seen.buttons.push_back(ok->get_label());
+                }
+            seen.okFocused = ok && box->get_focus() == ok;
             seen.errorIcon = test::FindWidget(*box, [](Gtk::Widget& x) {
                 auto* image = dynamic_cast<Gtk::Image*>(&x);
                 return image && image->get_visible() && image->get_icon_name() == "dialog-error";
             }) != nullptr;
-            box->response(Gtk::ResponseType::OK);
+            if (ok)
+                g_signal_emit_by_name(ok->gobj(), "clicked");
             return false;
         }
         // Never leave a run waiting for a box that did not come.
@@ -203,8 +235,9 @@ TEST_F(MainWindow, TheDefaultErrorBoxIsAModalErrorMessageWithOneOkButtonOverTheW
     ASSERT_TRUE(seen.found) << "no message dialog was shown";
     EXPECT_EQ(seen.title, "Tavrinex 2.1");
     EXPECT_EQ(seen.text, "Navigace selhala.");
-    EXPECT_EQ(seen.type, Gtk::MessageType::ERROR);
     EXPECT_TRUE(seen.errorIcon);
+    EXPECT_EQ(seen.frame, ":close") << "a caption bar with the close box alone";
+    EXPECT_TRUE(seen.okFocused);
     EXPECT_TRUE(seen.modal);
     EXPECT_EQ(seen.owner, &form->Window());
     ASSERT_EQ(seen.buttons.size(), 1u);
@@ -212,7 +245,7 @@ TEST_F(MainWindow, TheDefaultErrorBoxIsAModalErrorMessageWithOneOkButtonOverTheW
 
     test::Pump(50);
     for (auto* w : Gtk::Window::list_toplevels())
-        EXPECT_FALSE(dynamic_cast<Gtk::MessageDialog*>(w) && w->get_visible()) << "the box is gone after OK";
+        EXPECT_FALSE(w->has_css_class("error-box") && w->get_visible()) << "the box is gone after OK";
     Run("Action1Execute");
     EXPECT_EQ(FakeBrowser::Calls().back(), LoadOf("doporucit.html"));
 }
