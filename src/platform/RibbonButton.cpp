@@ -52,7 +52,8 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
 
     auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);
     if (spec.kind != RibbonButtonKind::Option && (spec.picture || spec.kind == RibbonButtonKind::PictureOnly))
-        content->append(*MakePicture(spec.picture, spec.pictureSize));
+        content->append(spec.images && spec.picture ? *MakePicture(spec.images, spec.imageIndex, spec.pictureSize)
+                                                    : *MakePicture(spec.picture, spec.pictureSize));
     if (spec.kind != RibbonButtonKind::PictureOnly) {
         auto* label = Gtk::make_managed<Gtk::Label>();
         if (spec.kind == RibbonButtonKind::Silver || spec.kind == RibbonButtonKind::Option)
@@ -122,6 +123,8 @@ RibbonButtonSpec SpecFor(const ActionClientItem& item, const ImageList* images)
     spec.accessKey = item.accessKey;
     spec.picture = ListPicture(images, item.imageIndex);
     spec.pictureSize = images ? images->Size() : 16;
+    spec.images = images;
+    spec.imageIndex = item.imageIndex;
     return spec;
 }
 
