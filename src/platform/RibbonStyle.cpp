@@ -8,7 +8,7 @@
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/image.h>
 #include <gtkmm/popover.h>
-#include <gtkmm/root.h>
+#include <gtkmm/window.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
@@ -141,8 +141,10 @@ namespace {
 
 void KeepInsideWindow(Gtk::Popover& popover)
 {
+    // The window's content, inside the frame a restored window draws around it.
     auto* parent = popover.get_parent();
-    auto* window = parent ? dynamic_cast<Gtk::Widget*>(parent->get_root()) : nullptr;
+    auto* root = parent ? dynamic_cast<Gtk::Window*>(parent->get_root()) : nullptr;
+    auto* window = root ? root->get_child() : nullptr;
     if (!window)
         return;
     Gdk::Rectangle anchor(0, 0, parent->get_width(), parent->get_height());
