@@ -40,11 +40,6 @@ Ribbon::Ribbon(Form& form, const Def& def)
     qat_ = std::make_unique<RibbonQuickAccessToolbar>(def_.quickAccessToolbar);
     titleStrip_->ToolbarSlot().append(qat_->Widget());
 
-    // The ribbon stands as it is stored under every language: only captions that ask for it are
-    // read right to left. Its pop-overs go with the widgets they hang on.
-    titleStrip_->Bar().set_direction(Gtk::TextDirection::LTR);
-    body_.set_direction(Gtk::TextDirection::LTR);
-
     body_.set_name(def_.name);
     body_.add_css_class("ribbon");
     body_.add_css_class(styleClass);
@@ -207,6 +202,12 @@ void Ribbon::Loaded(Form& form)
 
     customizing_ = std::make_unique<RibbonCustomizeHost>(*this, form);
     keyTips_ = std::make_unique<RibbonKeyTips>(*this, form);
+
+    // The ribbon stands as it is stored under every language; only captions that ask for it are
+    // read right to left. Menus see to themselves as they open.
+    KeepLeftToRight(titleStrip_->Bar());
+    KeepLeftToRight(body_);
+    qat_->SignalChanged().connect([this] { KeepLeftToRight(qat_->Widget()); });
 }
 
 void Ribbon::SetAppButtonShowHint(ShowHintHook hook)

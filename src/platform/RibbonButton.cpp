@@ -61,8 +61,10 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
         else
             label->set_markup(AccessKeyMarkup(spec.caption, spec.accessKey));
         label->set_xalign(0);
-        if (spec.rightToLeft)
+        if (spec.rightToLeft) {
             label->set_direction(Gtk::TextDirection::RTL);
+            label->add_css_class("right-to-left");
+        }
         content->append(*label);
     }
     button->set_child(*content);

@@ -122,7 +122,7 @@ Gtk::Image* MakePicture(const ImageList* images, int index, int size)
         }
     };
     image->property_scale_factor().signal_changed().connect(draw);
-    image->signal_realize().connect(draw);
+    image->signal_map().connect(draw);
     return image;
 }
 
@@ -169,12 +169,26 @@ void KeepInsideWindow(Gtk::Popover& popover)
 
 } // namespace
 
+void KeepLeftToRight(Gtk::Widget& root)
+{
+    if (Gtk::Widget::get_default_direction() != Gtk::TextDirection::RTL || root.has_css_class("right-to-left"))
+        return;
+    root.set_direction(Gtk::TextDirection::LTR);
+    for (auto* c = root.get_first_child(); c; c = c->get_next_sibling())
+        KeepLeftToRight(*c);
+}
+
 void OpenBelowAnchor(Gtk::Popover& popover)
 {
     popover.set_position(Gtk::PositionType::BOTTOM);
     // GTK hangs a pop-over below its anchor by its left edge when it aligns to the start.
     popover.set_halign(Gtk::Align::START);
-    popover.signal_show().connect([&popover] { KeepInsideWindow(popover); }, true);
+    popover.signal_show().connect(
+        [&popover] {
+            KeepLeftToRight(popover);
+            KeepInsideWindow(popover);
+        },
+        true);
 }
 
 } // namespace platform

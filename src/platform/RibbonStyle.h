@@ -56,6 +56,10 @@ Gtk::Image* MakePicture(const Glib::RefPtr<Gdk::Texture>& texture, int size);
 // screen it is on, so that it stays sharp where a logical pixel is several device pixels.
 Gtk::Image* MakePicture(const ImageList* images, int index, int size);
 
+// Lays a widget and everything in it out left to right, whatever the language's direction, except
+// the captions marked "right-to-left".
+void KeepLeftToRight(Gtk::Widget& root);
+
 // A menu or drop-down opens below its anchor (the widget it hangs on, or the point it is given),
 // its left edge at the anchor's left edge; moved left as far as it must to stay inside the window
 // when the window has room for it, else kept inside the screen by the display.
