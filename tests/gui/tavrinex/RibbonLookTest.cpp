@@ -165,7 +165,7 @@ TEST_F(RibbonLook, ColoursOfTheRibbonInTheCurrentTheme)
     ASSERT_TRUE(test::PumpUntil([&] { return form->RibbonApplicationMenuBar1->IsOpen(); }));
     test::Pump(150);
     all += "application menu\n" + Colours(form->RibbonApplicationMenuBar1->Popover());
-    Shot(std::string("theme-") + ChildCase() + "-menu");
+    Shot(std::string("theme-") + std::getenv("GTK_THEME") + "-menu");
     Key("Escape");
     ResizeTo(420, 600);
     auto& button = form->RibbonPage1->CollapsedButton(1);
@@ -174,7 +174,7 @@ TEST_F(RibbonLook, ColoursOfTheRibbonInTheCurrentTheme)
     ASSERT_TRUE(test::PumpUntil([&] { return form->RibbonGroup4->Widget().get_mapped(); }));
     test::Pump(150);
     all += "group\n" + Colours(*button.get_popover());
-    Shot(std::string("theme-") + ChildCase() + "-group");
+    Shot(std::string("theme-") + std::getenv("GTK_THEME") + "-group");
     Key("Escape");
     std::cout << "COLOURS-BEGIN\n" << all << "COLOURS-END\n";
 }
