@@ -13,11 +13,11 @@ namespace platform {
 
 using ribbon_metrics::kToolbarPicture;
 
-// Holds the toolbar's buttons without asking the window for their width: the buttons that do not
-// fit whole in the place the strip leaves are not shown.
+// Holds the toolbar's buttons and asks the window for room for no more of them than the toolbar
+// was stored with: the buttons that do not fit whole in the place the strip leaves are not shown.
 class RibbonQuickAccessToolbar::FitBox : public Gtk::Widget {
 public:
-    explicit FitBox(Gtk::Widget& child) : child_(child)
+    FitBox(Gtk::Widget& child, const int& stored) : child_(child), stored_(stored)
     {
         set_overflow(Gtk::Overflow::HIDDEN);
         child_.set_parent(*this);
@@ -29,9 +29,20 @@ protected:
     void measure_vfunc(Gtk::Orientation o, int, int& min, int& nat, int& minBase, int& natBase) const override
     {
         child_.measure(o, -1, min, nat, minBase, natBase);
-        if (o == Gtk::Orientation::HORIZONTAL)
-            min = 0;
         minBase = natBase = -1;
+        if (o != Gtk::Orientation::HORIZONTAL)
+            return;
+        min = 0;
+        int counted = 0;
+        for (auto* b = child_.get_first_child(); b && counted < stored_; b = b->get_next_sibling()) {
+            if (!b->get_visible())
+                continue;
+            int bMin = 0, bNat = 0, ignore = 0;
+            b->measure(o, -1, bMin, bNat, ignore, ignore);
+            min += bNat;
+            ++counted;
+        }
+        min = std::min(min, nat);
     }
     void size_allocate_vfunc(int width, int height, int) override
     {
@@ -47,6 +58,7 @@ protected:
 
 private:
     Gtk::Widget& child_;
+    const int& stored_;
 };
 
 RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolbarDef& def)
@@ -55,7 +67,7 @@ RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolba
     box_.set_name(Name());
     box_.add_css_class("ribbon-quick-access-toolbar");
     buttons_.add_css_class("ribbon-qat-buttons");
-    fit_ = std::make_unique<FitBox>(buttons_);
+    fit_ = std::make_unique<FitBox>(buttons_, storedCount_);
     box_.append(*fit_);
     dropDown_.add_css_class("ribbon-qat-dropdown");
     dropDown_.set_name(Name() + ".DropDown");
@@ -97,6 +109,7 @@ void RibbonQuickAccessToolbar::Build(ActionManager& manager)
     for (const auto& entry : element->items)
         if (entry.action)
             Insert({entry.action, entry.imageIndex, entry.caption, entry.accessKey, entry.style}, -1);
+    storedCount_ = Count();
 }
 
 int RibbonQuickAccessToolbar::Insert(Item item, int position)

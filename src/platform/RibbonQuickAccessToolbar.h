@@ -74,6 +74,7 @@ private:
     Gtk::Box box_{Gtk::Orientation::HORIZONTAL, 0};
     Gtk::Box buttons_{Gtk::Orientation::HORIZONTAL, 0};
     std::unique_ptr<Gtk::Widget> fit_;
+    int storedCount_ = 0;  // buttons it was built with
     Gtk::MenuButton dropDown_;
     Glib::RefPtr<Gtk::DropTarget> drop_;
     std::vector<Item> items_;

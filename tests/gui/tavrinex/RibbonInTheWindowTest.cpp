@@ -230,8 +230,10 @@ TEST_F(RibbonInTheWindow, AFullToolbarGivesWayInsteadOfWideningTheWindow)
     // Narrower still, "Velkor Software" collapses, and below 300 pixels the ribbon keeps its strip only.
     ResizeTo(320, 600);
     EXPECT_TRUE(test::PumpUntil([&] { return form->RibbonPage1->IsCollapsed(0); }));
-    ResizeTo(290, 600);
-    EXPECT_TRUE(test::PumpUntil([&] { return Ribbon().IsShrunk(); }));
+    const auto xid = gdk_x11_surface_get_xid(form->Window().get_surface()->gobj());
+    Xdotool({"windowsize", std::to_string(xid), "200", "600"});
+    EXPECT_TRUE(test::PumpUntil([&] { return form->Window().get_width() < 300 && Ribbon().IsShrunk(); }))
+        << form->Window().get_width();
     // Wide again, every button is back.
     ResizeTo(1279, 691);
     EXPECT_TRUE(test::PumpUntil([&] {
