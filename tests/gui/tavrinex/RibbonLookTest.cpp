@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <iostream>
 #include <sstream>
 
 namespace {
