@@ -60,6 +60,9 @@ struct CustomizeWindow::Parts {
     Gtk::Label* description = nullptr;
     std::vector<std::pair<std::string, Gtk::CheckButton*>> barChecks;
     std::vector<Action*> shownActions;  // the rows of the action list, in order
+    int shownCategory = -1;
+    int keptCategory = -1;  // the selections while the other page is in view
+    std::string keptAction;
     std::vector<sigc::connection> selections;
 };
 
@@ -198,6 +201,25 @@ void CustomizeWindow::Build()
         }
     p.pages->set_current_page(kActionsPage);
     SelectCategory(0);
+
+    // GTK hands the focus to the page coming into view by stepping into it, which moves a list's
+    // cursor, and with it the selection, one row on. The page comes back as it was left.
+    p.pages->signal_switch_page().connect([this](Gtk::Widget*, guint page) {
+        if (page != kActionsPage)
+            return;
+        auto& p = *parts_;
+        auto* category = p.categories->get_selected_row();
+        auto* action = p.actions->get_selected_row();
+        p.keptCategory = category ? category->get_index() : -1;
+        p.keptAction = action ? std::string(action->get_name()) : std::string();
+    }, false);
+    p.pages->signal_switch_page().connect([this](Gtk::Widget*, guint page) {
+        auto& p = *parts_;
+        if (page != kActionsPage || p.keptCategory < 0)
+            return;
+        SelectCategory(p.keptCategory);
+        SelectAction(p.keptAction);
+    }, true);
 }
 
 void CustomizeWindow::RefreshBars()
@@ -237,6 +259,10 @@ void CustomizeWindow::SelectAction(const std::string& actionName)
 void CustomizeWindow::FillActions(int category)
 {
     auto& p = *parts_;
+    // Selecting the category shown again keeps the action selected in it.
+    if (category == p.shownCategory)
+        return;
+    p.shownCategory = category;
     p.actions->unselect_all();
     while (auto* row = p.actions->get_row_at_index(0))
         p.actions->remove(*row);

@@ -70,19 +70,19 @@ Glib::RefPtr<Gdk::Texture> ImageList::DrawFromSource(const PictureDef& picture, 
     return Gdk::Texture::create_for_pixbuf(drawn);
 }
 
-Glib::RefPtr<Gdk::Texture> ImageList::Get(int index) const
+Glib::RefPtr<Gdk::Texture> ImageList::Get(int index, int pixels) const
 {
-    if (index < 0 || index >= Count())
+    if (index < 0 || index >= Count() || pixels <= 0)
         return {};
-    if (auto it = cache_.find(index); it != cache_.end())
+    if (auto it = cache_.find({index, pixels}); it != cache_.end())
         return it->second;
     const auto& pic = def_.pictures[index];
     Glib::RefPtr<Gdk::Texture> texture;
-    if (auto rendered = Rendered(RenderedPath(pic.resource, def_.size)))
+    if (auto rendered = Rendered(RenderedPath(pic.resource, pixels)))
         texture = pic.transparent ? rendered : OnWhite(rendered);
     else
-        texture = DrawFromSource(pic, def_.size);
-    cache_[index] = texture;
+        texture = DrawFromSource(pic, pixels);
+    cache_[{index, pixels}] = texture;
     return texture;
 }
 

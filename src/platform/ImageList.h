@@ -33,7 +33,10 @@ public:
     int Count() const { return static_cast<int>(def_.pictures.size()); }
     const PictureDef& Picture(int index) const { return def_.pictures.at(index); }
     // The picture at the list's size; null for an index outside the list.
-    Glib::RefPtr<Gdk::Texture> Get(int index) const;
+    Glib::RefPtr<Gdk::Texture> Get(int index) const { return Get(index, def_.size); }
+    // The picture drawn `pixels` wide and high: for another bar's size, or for a screen with more
+    // device pixels than logical ones.
+    Glib::RefPtr<Gdk::Texture> Get(int index, int pixels) const;
 
     // Where a build keeps the picture of an SVG source rendered at a size:
     // "<prefix>/<folder>/<name>.svg" -> "<prefix>/rendered/<size>/<name>.png"; empty for a path of
@@ -44,7 +47,7 @@ public:
 
 private:
     Def def_;
-    mutable std::map<int, Glib::RefPtr<Gdk::Texture>> cache_;
+    mutable std::map<std::pair<int, int>, Glib::RefPtr<Gdk::Texture>> cache_;
 };
 
 } // namespace platform

@@ -215,6 +215,12 @@ void Ribbon::Loaded(Form& form)
 
     customizing_ = std::make_unique<RibbonCustomizeHost>(*this, form);
     keyTips_ = std::make_unique<RibbonKeyTips>(*this, form);
+
+    // The ribbon stands as it is stored under every language; only captions that ask for it are
+    // read right to left. Menus see to themselves as they open.
+    KeepLeftToRight(titleStrip_->Bar());
+    KeepLeftToRight(body_);
+    qat_->SignalChanged().connect([this] { KeepLeftToRight(qat_->Widget()); });
 }
 
 void Ribbon::SetAppButtonShowHint(ShowHintHook hook)
@@ -319,6 +325,8 @@ void Ribbon::Minimise(bool minimise)
             panel_.unset_child();
             pageHost_.append(stack_);
         }
+        for (auto& page : pages_)
+            page->LimitWidth(-1);
         pageHost_.set_visible(true);
     }
     minimizedChanged_.emit(minimise);
@@ -330,7 +338,15 @@ void Ribbon::OpenPanel()
         pageHost_.remove(stack_);
         panel_.set_child(stack_);
     }
+    // The panel spans the tab row and no more: its page collapses groups as it would in place.
     const int width = tabRow_.get_width();
+    for (auto& page : pages_)
+        page->LimitWidth(width);
+    int minWidth = 0, natWidth = 0, ignore = 0;
+    panel_.measure(Gtk::Orientation::HORIZONTAL, -1, minWidth, natWidth, ignore, ignore);
+    if (natWidth > width)
+        for (auto& page : pages_)
+            page->LimitWidth(std::max(0, 2 * width - natWidth));
     panel_.set_size_request(width, -1);
     panel_.set_pointing_to(Gdk::Rectangle(0, tabRow_.get_height(), std::max(1, width), 1));
     panel_.popup();

@@ -18,7 +18,7 @@ RibbonApplicationMenuBar::RibbonApplicationMenuBar(const RibbonApplicationMenuDe
     popover_.set_name(Name());
     popover_.add_css_class("ribbon-application-menu");
     popover_.set_has_arrow(false);
-    popover_.set_position(Gtk::PositionType::BOTTOM);
+    OpenBelowAnchor(popover_);
     popover_.set_has_tooltip(false);
 
     auto* frame = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::VERTICAL, 0);

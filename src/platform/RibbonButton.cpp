@@ -55,7 +55,8 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
 
     auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 4);
     if (spec.kind != RibbonButtonKind::Option && (spec.picture || spec.kind == RibbonButtonKind::PictureOnly))
-        content->append(*MakePicture(spec.picture, spec.pictureSize));
+        content->append(spec.images && spec.picture ? *MakePicture(spec.images, spec.imageIndex, spec.pictureSize)
+                                                    : *MakePicture(spec.picture, spec.pictureSize));
     if (spec.kind != RibbonButtonKind::PictureOnly) {
         auto* label = Gtk::make_managed<Gtk::Label>();
         if (spec.kind == RibbonButtonKind::Silver || spec.kind == RibbonButtonKind::Option)
@@ -63,8 +64,10 @@ std::unique_ptr<Gtk::Button> MakeRibbonButton(const RibbonButtonSpec& spec)
         else
             label->set_markup(AccessKeyMarkup(spec.caption, spec.accessKey));
         label->set_xalign(0);
-        if (spec.rightToLeft)
+        if (spec.rightToLeft) {
             label->set_direction(Gtk::TextDirection::RTL);
+            label->add_css_class("right-to-left");
+        }
         content->append(*label);
     }
     button->set_child(*content);
@@ -129,6 +132,8 @@ RibbonButtonSpec SpecFor(const ActionClientItem& item, const ImageList* images)
     spec.accessKey = item.accessKey;
     spec.picture = ListPicture(images, item.imageIndex);
     spec.pictureSize = images ? images->Size() : 16;
+    spec.images = images;
+    spec.imageIndex = item.imageIndex;
     return spec;
 }
 

@@ -26,6 +26,8 @@ struct RibbonButtonSpec {
     std::string accessKey;
     Glib::RefPtr<Gdk::Texture> picture;
     int pictureSize = 16;
+    const ImageList* images = nullptr;  // where `picture` comes from, to draw it again at the screen's scale
+    int imageIndex = -1;
     RibbonButtonKind kind = RibbonButtonKind::Plain;
     bool checkBox = false;  // a toggle that follows the action's checked state
     bool rightToLeft = false;

@@ -25,7 +25,7 @@ RibbonContextMenu::RibbonContextMenu(Ribbon& ribbon, RibbonCustomizeHost& host) 
     menu_.set_name(ribbon_.Name() + ".ContextMenu");
     menu_.add_css_class("ribbon-context-menu");
     menu_.set_has_arrow(false);
-    menu_.set_position(Gtk::PositionType::BOTTOM);
+    OpenBelowAnchor(menu_);
     // A pop-over is sized again only when its parent lays it out; a pop-over parent does not, so
     // the menu sees to its own size while shown.
     menu_.add_tick_callback([this](const Glib::RefPtr<Gdk::FrameClock>&) {

@@ -20,20 +20,21 @@ RibbonGroupDropDown::RibbonGroupDropDown(const RibbonGroup& source, ActionManage
     set_has_tooltip(false);
     set_focus_on_click(false);
 
-    Glib::RefPtr<Gdk::Texture> picture;
-    int size = 16;
+    // The first picture of the group, at the toolbar's size.
+    const ImageList* images = nullptr;
+    int index = -1;
     if (const ActionBarElement* element = manager.BarElement(source.Name()))
         for (const auto& item : element->items) {
             if (!item.action)
                 continue;
-            ImageList* images = item.action->Manager().Images();
-            if ((picture = ListPicture(images, item.imageIndex))) {
-                size = images->Size();
+            if (ListPicture(item.action->Manager().Images(), item.imageIndex)) {
+                images = item.action->Manager().Images();
+                index = item.imageIndex;
                 break;
             }
         }
     auto* content = Gtk::make_managed<Gtk::Box>(Gtk::Orientation::HORIZONTAL, 0);
-    content->append(*MakePicture(picture, size));
+    content->append(*MakePicture(images, index, ribbon_metrics::kToolbarPicture));
     auto* arrow = Gtk::make_managed<Gtk::Image>();
     arrow->set_from_icon_name("pan-down-symbolic");
     arrow->set_pixel_size(8);
@@ -43,7 +44,7 @@ RibbonGroupDropDown::RibbonGroupDropDown(const RibbonGroup& source, ActionManage
     SetAccessibleName(*this, source.Def().caption);
 
     popover_.add_css_class("ribbon-group-popover");
-    popover_.set_position(Gtk::PositionType::BOTTOM);
+    OpenBelowAnchor(popover_);
     popover_.set_has_arrow(false);
     popover_.set_child(group_->Widget());
     popover_.set_parent(*this);

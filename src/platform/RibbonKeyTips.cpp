@@ -28,6 +28,14 @@ bool SameLetter(gunichar typed, const char* tip)
            *g_utf8_next_char(tip) == '\0';
 }
 
+std::string Upper(const std::string& text)
+{
+    gchar* up = g_utf8_strup(text.c_str(), -1);
+    std::string out = up ? up : "";
+    g_free(up);
+    return out;
+}
+
 } // namespace
 
 RibbonKeyTips::RibbonKeyTips(Ribbon& ribbon, Form& form) : ribbon_(ribbon), form_(form)
@@ -105,10 +113,23 @@ bool RibbonKeyTips::KeyPressed(guint keyval, Gdk::ModifierType state)
                 ribbon_.SelectTab((ribbon_.TabIndex() + (left ? count - 1 : 1)) % count);
             return true;
         }
+        // A tip of several keys is typed key by key.
         Gtk::Widget* chosen = nullptr;
-        for (const auto& tip : tips_)
-            if (SameLetter(typed, tip.text.c_str()))
-                chosen = tip.control;
+        bool started = false;
+        if (typed != 0) {
+            char utf8[8] = {};
+            g_unichar_to_utf8(typed, utf8);
+            typed_ = Upper(typed_ + utf8);
+            for (const auto& tip : tips_) {
+                const std::string text = Upper(tip.text);
+                if (text == typed_)
+                    chosen = tip.control;
+                else if (text.starts_with(typed_))
+                    started = true;
+            }
+        }
+        if (!chosen && started)
+            return true;
         Leave();
         if (chosen)
             Choose(*chosen);
@@ -145,6 +166,7 @@ void RibbonKeyTips::Enter()
     if (active_)
         return;
     active_ = true;
+    typed_.clear();
     auto add = [this](const std::string& text, Gtk::Widget& control) {
         if (text.empty() || !control.get_mapped() || !control.is_sensitive())
             return;
@@ -173,6 +195,7 @@ void RibbonKeyTips::Leave()
     if (!active_)
         return;
     active_ = false;
+    typed_.clear();
     for (auto& tip : tips_) {
         tip.label->popdown();
         tip.label->unparent();

@@ -51,6 +51,7 @@ private:
     sigc::connection activeChanged_;
     sigc::connection toolbarChanged_;
     bool active_ = false;
+    std::string typed_;  // the keys typed so far of a tip of more than one key
     bool altAlone_ = false;  // Alt is down and nothing else happened since it went down
     std::vector<Tip> tips_;
 };

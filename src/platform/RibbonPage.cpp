@@ -26,7 +26,7 @@ public:
             slot.button->set_has_tooltip(false);
             slot.popover = std::make_unique<Gtk::Popover>();
             slot.popover->add_css_class("ribbon-group-popover");
-            slot.popover->set_position(Gtk::PositionType::BOTTOM);
+            OpenBelowAnchor(*slot.popover);
             slot.popover->set_has_arrow(false);
             slot.button->set_popover(*slot.popover);
             slot.button->set_parent(*this);
@@ -86,6 +86,13 @@ public:
         queue_resize();
     }
     bool IsHidden(std::size_t i) const { return slots_.at(i).hidden; }
+    void LimitWidth(int width)
+    {
+        if (limit_ == width)
+            return;
+        limit_ = width;
+        queue_resize();
+    }
 
     bool IsCollapsed(std::size_t i) const { return slots_.at(i).collapsed; }
     Gtk::MenuButton& Button(std::size_t i) { return *slots_.at(i).button; }
@@ -107,6 +114,8 @@ protected:
         for (const auto& s : slots_)
             if (!s.hidden)
                 nat += s.group->FullWidth() + kGroupGap;
+        if (limit_ >= 0)
+            nat = std::min(nat, limit_);
     }
 
     void size_allocate_vfunc(int width, int height, int) override
@@ -182,6 +191,7 @@ private:
     double scale_;
     std::vector<Slot> slots_;
     std::vector<int> lefts_;
+    int limit_ = -1;
     sigc::connection idle_;
 };
 
@@ -209,5 +219,6 @@ Gtk::MenuButton& RibbonPage::CollapsedButton(std::size_t group) { return view_->
 std::vector<int> RibbonPage::GroupLefts() const { return view_->Lefts(); }
 void RibbonPage::SetGroupVisible(std::size_t group, bool visible) { view_->SetHidden(group, !visible); }
 bool RibbonPage::IsGroupVisible(std::size_t group) const { return !view_->IsHidden(group); }
+void RibbonPage::LimitWidth(int width) { view_->LimitWidth(width); }
 
 } // namespace platform

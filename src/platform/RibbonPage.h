@@ -31,6 +31,9 @@ public:
     // A hidden group leaves the row and the others close up.
     void SetGroupVisible(std::size_t group, bool visible);
     bool IsGroupVisible(std::size_t group) const;
+    // Shown where nothing else bounds it (the panel of a minimised ribbon), the page asks for no
+    // more than this width, and collapses its groups to fit; -1 lifts the bound.
+    void LimitWidth(int width);
 
 private:
     class View;

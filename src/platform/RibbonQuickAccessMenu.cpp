@@ -26,7 +26,7 @@ RibbonQuickAccessMenu::RibbonQuickAccessMenu(Ribbon& ribbon, RibbonCustomizeHost
             menu_->set_name(ribbon_.QuickAccessToolbar().Name() + ".Menu");
             menu_->add_css_class("ribbon-toolbar-menu");
             menu_->set_has_arrow(false);
-            menu_->set_position(Gtk::PositionType::BOTTOM);
+            OpenBelowAnchor(*menu_);
             button.set_popover(*menu_);
         }
         Fill();

@@ -16,13 +16,64 @@ namespace {
 constexpr const char* kDropDownName = "Customize Quick Access Toolbar";
 } // namespace
 
+using ribbon_metrics::kToolbarPicture;
+
+// Holds the toolbar's buttons and asks the window for room for no more of them than the toolbar
+// was stored with: the buttons that do not fit whole in the place the strip leaves are not shown.
+class RibbonQuickAccessToolbar::FitBox : public Gtk::Widget {
+public:
+    FitBox(Gtk::Widget& child, const int& stored) : child_(child), stored_(stored)
+    {
+        set_overflow(Gtk::Overflow::HIDDEN);
+        child_.set_parent(*this);
+    }
+    ~FitBox() override { child_.unparent(); }
+
+protected:
+    Gtk::SizeRequestMode get_request_mode_vfunc() const override { return Gtk::SizeRequestMode::CONSTANT_SIZE; }
+    void measure_vfunc(Gtk::Orientation o, int, int& min, int& nat, int& minBase, int& natBase) const override
+    {
+        child_.measure(o, -1, min, nat, minBase, natBase);
+        minBase = natBase = -1;
+        if (o != Gtk::Orientation::HORIZONTAL)
+            return;
+        min = 0;
+        int counted = 0;
+        for (auto* b = child_.get_first_child(); b && counted < stored_; b = b->get_next_sibling()) {
+            if (!b->get_visible())
+                continue;
+            int bMin = 0, bNat = 0, ignore = 0;
+            b->measure(o, -1, bMin, bNat, ignore, ignore);
+            min += bNat;
+            ++counted;
+        }
+        min = std::min(min, nat);
+    }
+    void size_allocate_vfunc(int width, int height, int) override
+    {
+        int min = 0, nat = 0, ignore = 0;
+        child_.measure(Gtk::Orientation::HORIZONTAL, -1, min, nat, ignore, ignore);
+        child_.size_allocate(Gtk::Allocation(0, 0, std::max(width, nat), height), -1);
+        for (auto* b = child_.get_first_child(); b; b = b->get_next_sibling()) {
+            double x = 0, y = 0;
+            b->translate_coordinates(child_, 0, 0, x, y);
+            b->set_child_visible(x + b->get_width() <= width);
+        }
+    }
+
+private:
+    Gtk::Widget& child_;
+    const int& stored_;
+};
+
 RibbonQuickAccessToolbar::RibbonQuickAccessToolbar(const RibbonQuickAccessToolbarDef& def)
     : Object(def.actionBar ? def.actionBar : "RibbonQuickAccessToolbar1"), def_(def)
 {
     box_.set_name(Name());
     box_.add_css_class("ribbon-quick-access-toolbar");
     buttons_.add_css_class("ribbon-qat-buttons");
-    box_.append(buttons_);
+    fit_ = std::make_unique<FitBox>(buttons_, storedCount_);
+    box_.append(*fit_);
     dropDown_.add_css_class("ribbon-qat-dropdown");
     dropDown_.set_name(Name() + ".DropDown");
     SetAccessibleName(dropDown_, kDropDownName);
@@ -42,6 +93,8 @@ RibbonQuickAccessToolbar::~RibbonQuickAccessToolbar()
     for (auto& item : items_)
         buttons_.remove(*item.button);
     items_.clear();
+    box_.remove(*fit_);
+    fit_.reset();
 }
 
 CommandStyle StoredCommandStyle(const ActionManager& manager, const Action* action)
@@ -62,6 +115,7 @@ void RibbonQuickAccessToolbar::Build(ActionManager& manager)
     for (const auto& entry : element->items)
         if (entry.action)
             Insert({entry.action, entry.imageIndex, entry.caption, entry.accessKey, entry.style}, -1);
+    storedCount_ = Count();
 }
 
 int RibbonQuickAccessToolbar::Insert(Item item, int position)
@@ -73,7 +127,10 @@ int RibbonQuickAccessToolbar::Insert(Item item, int position)
         spec.caption = item.caption;
         spec.accessKey = item.accessKey;
         spec.picture = ListPicture(images, item.imageIndex);
-        spec.pictureSize = images ? images->Size() : 16;
+        // The toolbar shows every picture at its own size, whatever list it comes from.
+        spec.pictureSize = kToolbarPicture;
+        spec.images = images;
+        spec.imageIndex = item.imageIndex;
         // A command without a picture shows its caption: a picture-only button would be blank.
         spec.kind = spec.picture ? RibbonButtonKind::PictureOnly : RibbonButtonKind::Silver;
         spec.checkBox = item.style == CommandStyle::CheckBox;
@@ -158,13 +215,21 @@ bool RibbonQuickAccessToolbar::ItemVisible(int position) const { return items_.a
 
 std::string RibbonQuickAccessToolbar::KeyTip(int position) const
 {
-    // Tips go by position among the buttons shown.
+    // Tips go by position among the buttons shown: the stored ones, then numbered on from the
+    // last stored place to 9, then "0" and a letter, so that no tip starts another.
     int shown = 0;
     for (int i = 0; i < Count(); ++i) {
         if (!items_[i].visible)
             continue;
-        if (i == position)
-            return shown < static_cast<int>(def_.keyTips.size()) ? def_.keyTips[shown] : "";
+        if (i == position) {
+            if (shown < static_cast<int>(def_.keyTips.size()))
+                return def_.keyTips[shown];
+            if (shown < 9)
+                return std::to_string(shown + 1);
+            if (shown < 9 + 26)
+                return std::string("0") + static_cast<char>('A' + shown - 9);
+            return "";
+        }
         ++shown;
     }
     return "";

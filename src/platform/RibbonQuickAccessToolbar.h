@@ -12,6 +12,7 @@
 #include <sigc++/signal.h>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -66,11 +67,14 @@ private:
     int Insert(Item item, int position);
     void Relink();
     bool OnDrop(const Glib::ValueBase& value, double x, double y);
+    class FitBox;
 
     RibbonQuickAccessToolbarDef def_;
     ActionManager* manager_ = nullptr;
     Gtk::Box box_{Gtk::Orientation::HORIZONTAL, 0};
     Gtk::Box buttons_{Gtk::Orientation::HORIZONTAL, 0};
+    std::unique_ptr<Gtk::Widget> fit_;
+    int storedCount_ = 0;  // buttons it was built with
     Gtk::MenuButton dropDown_;
     Glib::RefPtr<Gtk::DropTarget> drop_;
     std::vector<Item> items_;

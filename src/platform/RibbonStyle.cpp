@@ -7,9 +7,12 @@
 #include <glibmm/markup.h>
 #include <gtkmm/cssprovider.h>
 #include <gtkmm/image.h>
+#include <gtkmm/popover.h>
+#include <gtkmm/window.h>
 #include <gtkmm/settings.h>
 #include <gtkmm/stylecontext.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -105,6 +108,24 @@ Glib::RefPtr<Gdk::Texture> ListPicture(const ImageList* images, int index)
     }
 }
 
+Gtk::Image* MakePicture(const ImageList* images, int index, int size)
+{
+    auto* image = MakePicture(ListPicture(images, index), size);
+    if (!images || !image->get_paintable())
+        return image;
+    auto draw = [image, images, index, size] {
+        try {
+            if (auto texture = images->Get(index, size * std::max(1, image->get_scale_factor())))
+                image->set(texture);
+        } catch (const Glib::Error&) {
+            // The picture at the list's size stays.
+        }
+    };
+    image->property_scale_factor().signal_changed().connect(draw);
+    image->signal_map().connect(draw);
+    return image;
+}
+
 Gtk::Image* MakePicture(const Glib::RefPtr<Gdk::Texture>& texture, int size)
 {
     auto* image = Gtk::make_managed<Gtk::Image>();
@@ -114,6 +135,60 @@ Gtk::Image* MakePicture(const Glib::RefPtr<Gdk::Texture>& texture, int size)
     image->set_size_request(size, size);
     image->add_css_class("ribbon-picture");
     return image;
+}
+
+namespace {
+
+void KeepInsideWindow(Gtk::Popover& popover)
+{
+    // The window's content, inside the frame a restored window draws around it.
+    auto* parent = popover.get_parent();
+    auto* root = parent ? dynamic_cast<Gtk::Window*>(parent->get_root()) : nullptr;
+    auto* window = root ? root->get_child() : nullptr;
+    if (!window)
+        return;
+    Gdk::Rectangle anchor(0, 0, parent->get_width(), parent->get_height());
+    if (!popover.get_pointing_to(anchor))
+        anchor = Gdk::Rectangle(0, 0, parent->get_width(), parent->get_height());
+    double left = 0, ignore = 0;
+    if (!parent->translate_coordinates(*window, anchor.get_x(), anchor.get_y(), left, ignore))
+        return;
+    int minWidth = 0, width = 0, base = 0;
+    popover.measure(Gtk::Orientation::HORIZONTAL, -1, minWidth, width, base, base);
+    const int room = window->get_width();
+    int shift = 0;
+    if (width <= room && left + width > room)
+        shift = room - width - static_cast<int>(left);
+    int x = 0, y = 0;
+    popover.get_offset(x, y);
+    if (x != shift) {
+        popover.set_offset(shift, 0);
+        popover.present();
+    }
+}
+
+} // namespace
+
+void KeepLeftToRight(Gtk::Widget& root)
+{
+    if (Gtk::Widget::get_default_direction() != Gtk::TextDirection::RTL || root.has_css_class("right-to-left"))
+        return;
+    root.set_direction(Gtk::TextDirection::LTR);
+    for (auto* c = root.get_first_child(); c; c = c->get_next_sibling())
+        KeepLeftToRight(*c);
+}
+
+void OpenBelowAnchor(Gtk::Popover& popover)
+{
+    popover.set_position(Gtk::PositionType::BOTTOM);
+    // GTK hangs a pop-over below its anchor by its left edge when it aligns to the start.
+    popover.set_halign(Gtk::Align::START);
+    popover.signal_show().connect(
+        [&popover] {
+            KeepLeftToRight(popover);
+            KeepInsideWindow(popover);
+        },
+        true);
 }
 
 } // namespace platform

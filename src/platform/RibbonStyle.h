@@ -10,6 +10,7 @@
 namespace Gtk {
 class Widget;
 class Image;
+class Popover;
 } // namespace Gtk
 
 namespace platform {
@@ -23,6 +24,7 @@ constexpr int kGroupSidePad = 3;
 constexpr int kColumnGap = 2;
 constexpr int kSmallButton = 22;   // silver small button
 constexpr int kPlainButtonPad = 8; // plain toolbar button: picture + this
+constexpr int kToolbarPicture = 16; // quick-access toolbar
 // Below this client size the ribbon keeps its title strip only.
 constexpr int kShrinkHeight = 250;
 constexpr int kShrinkWidth = 300;
@@ -50,5 +52,17 @@ Glib::RefPtr<Gdk::Texture> ListPicture(const ImageList* images, int index);
 
 // A picture of an image list shown at the list's size.
 Gtk::Image* MakePicture(const Glib::RefPtr<Gdk::Texture>& texture, int size);
+// Picture `index` of the list shown `size` logical pixels wide, drawn at the device pixels of the
+// screen it is on, so that it stays sharp where a logical pixel is several device pixels.
+Gtk::Image* MakePicture(const ImageList* images, int index, int size);
+
+// Lays a widget and everything in it out left to right, whatever the language's direction, except
+// the captions marked "right-to-left".
+void KeepLeftToRight(Gtk::Widget& root);
+
+// A menu or drop-down opens below its anchor (the widget it hangs on, or the point it is given),
+// its left edge at the anchor's left edge; moved left as far as it must to stay inside the window
+// when the window has room for it, else kept inside the screen by the display.
+void OpenBelowAnchor(Gtk::Popover& popover);
 
 } // namespace platform

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the main window's ribbon for a person to look at: restored at its stored width
 # (1279) and at 600 pixels, each with its application menu and with a collapsed group open, at
-# 96 and at 120 dpi. Usage: tests/tools/ribbon_screenshots.sh BUILD_DIR (needs xsettingsd and wmctrl)
+# 96 and at 120 dpi, under the light and the dark theme and under a right-to-left language
+# (he_IL.UTF-8, where the system has that locale). Usage: tests/tools/ribbon_screenshots.sh
+# BUILD_DIR (needs xsettingsd and wmctrl)
 # Runs on its own X display with a window manager; the pictures land in BUILD_DIR/screenshots.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
@@ -23,54 +25,61 @@ geometry() {
                            /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-shots() {  # shots DPI
-  local dpi=$1 conf pid win x y w h
+shots() {  # shots DPI [light|dark|rtl]
+  local dpi=$1 variant=${2:-light} conf pid win x y w h
+  local -a env=()
+  case $variant in
+    dark) env=(GTK_THEME=Adwaita:dark) ;;
+    rtl) env=(LANG=he_IL.UTF-8 LANGUAGE=he) ;;
+  esac
   conf=$(mktemp -d)
   # GTK on X takes the screen's font resolution from the XSETTINGS manager (package xsettingsd).
   printf 'Xft/DPI %d\n' $((dpi * 1024)) >"$conf/xsettingsd.conf"
   xsettingsd -c "$conf/xsettingsd.conf" >/dev/null 2>&1 &
   local xs=$!
   sleep 0.5
-  "$build/tavrinex/tavrinex" &
+  env "${env[@]}" "$build/tavrinex/tavrinex" &
   pid=$!
   win=$(xdotool search --sync --onlyvisible --pid "$pid" --name '^Tavrinex$' | head -n1)
   sleep 2
-  import -window root "$out/ribbon-${dpi}dpi-maximised.png"
+  import -window root "$out/ribbon-${variant}-${dpi}dpi-maximised.png"
   wmctrl -i -r "$win" -b remove,maximized_vert,maximized_horz
   sleep 1
   xdotool windowmove "$win" 0 0
   sleep 0.5
   read -r x y w h < <(geometry "$win")
-  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}.png"
+  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}.png"
   xdotool mousemove $((x + 18 * dpi / 96)) $((y + 15 * dpi / 96)) click 1
   sleep 1
-  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}-menu.png"
+  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}-menu.png"
   xdotool key Escape
   sleep 0.5
   xdotool mousemove $((x + 95 * dpi / 96)) $((y + 42 * dpi / 96)) click 1
   sleep 0.5
-  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}-dalsi.png"
+  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}-dalsi.png"
   xdotool mousemove $((x + 40 * dpi / 96)) $((y + 42 * dpi / 96)) click 1
   sleep 0.5
   xdotool windowsize "$win" $((w - 1279 + 600)) "$h"
   sleep 1
   read -r x y w h < <(geometry "$win")
-  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}.png"
+  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}.png"
   # Narrow enough that "Navigace" collapses.
   xdotool windowsize "$win" $((w - 600 + 420)) "$h"
   sleep 1
   read -r x y w h < <(geometry "$win")
-  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}.png"
+  import -window root -crop "$((w + 20))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}.png"
   # The collapsed group at the right end of the first page.
   xdotool mousemove $((x + w * 3 / 4)) $((y + 100 * dpi / 96)) click 1
   sleep 1
-  import -window root -crop "$((w + 200))x$((h / 2))+0+0" "$out/ribbon-${dpi}dpi-${w}-collapsed.png"
+  import -window root -crop "$((w + 200))x$((h / 2))+0+0" "$out/ribbon-${variant}-${dpi}dpi-${w}-collapsed.png"
   xdotool key Escape
   kill "$pid" "$xs"
   wait "$pid" || true
   rm -rf "$conf"
 }
 
-shots 96
-shots 120
+for variant in light dark rtl; do
+  shots 96 $variant
+  shots 120 $variant
+done
 ls "$out"/ribbon-*.png

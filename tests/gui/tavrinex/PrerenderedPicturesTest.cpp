@@ -70,18 +70,20 @@ TEST_F(PrerenderedPictures, EveryPictureOfEveryListIsCarriedRenderedAndLooksAsIt
     const auto lists = Lists();
     ASSERT_EQ(lists.size(), 3u);
     for (auto* list : lists) {
-        for (int i = 0; i < list->Count(); ++i) {
-            const PictureDef& picture = list->Picture(i);
-            SCOPED_TRACE(list->Name() + " " + std::to_string(i) + " " + picture.resource);
-            // Without the copy the list would draw the SVG, and the window would start the SVG renderer.
-            EXPECT_TRUE(InProgram(ImageList::RenderedPath(picture.resource, list->Size())));
-            auto shown = list->Get(i);
-            ASSERT_TRUE(shown);
-            EXPECT_EQ(shown->get_width(), list->Size());
-            EXPECT_EQ(shown->get_height(), list->Size());
-            // Opaque pictures included: their square of white is laid under the copy as under the SVG.
-            EXPECT_LE(MaxDifference(shown, ImageList::DrawFromSource(picture, list->Size())), kTolerance);
-        }
+        // At the list's size, and at twice it for a screen of scale 2.
+        for (int size : {list->Size(), 2 * list->Size()})
+            for (int i = 0; i < list->Count(); ++i) {
+                const PictureDef& picture = list->Picture(i);
+                SCOPED_TRACE(list->Name() + " " + std::to_string(i) + " " + picture.resource + " at " + std::to_string(size));
+                // Without the copy the list would draw the SVG, and the window would start the SVG renderer.
+                EXPECT_TRUE(InProgram(ImageList::RenderedPath(picture.resource, size)));
+                auto shown = list->Get(i, size);
+                ASSERT_TRUE(shown);
+                EXPECT_EQ(shown->get_width(), size);
+                EXPECT_EQ(shown->get_height(), size);
+                // Opaque pictures included: their square of white is laid under the copy as under the SVG.
+                EXPECT_LE(MaxDifference(shown, ImageList::DrawFromSource(picture, size)), kTolerance);
+            }
     }
 }
 

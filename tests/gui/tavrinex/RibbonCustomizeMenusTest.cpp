@@ -170,11 +170,11 @@ TEST_F(RibbonCustomizeMenus, AddAndRemoveThroughTheContextMenu)
     EXPECT_FALSE(EntryOf(entries, "Add to Quick Access Toolbar")->enabled);
     Key("Escape");
 
-    // A command of the second page, of another manager: its own list's picture.
+    // A command of the second page, of another manager: its own list's picture, at the toolbar's size.
     Click(Ribbon().Tab(1));
     Choose(OpenContextMenu(*ButtonOf(form->RibbonGroup8->Buttons(), "Action3")), "Add to Quick Access Toolbar");
     EXPECT_EQ(qat.ItemAction(4), form->Action3);
-    EXPECT_EQ(ButtonPicture(*qat.ItemButton(4))->get_paintable(), form->ImageList2->Get(4));
+    EXPECT_EQ(ButtonPicture(*qat.ItemButton(4))->get_paintable(), form->ImageList2->Get(4, 16));
     Click(Ribbon().Tab(0));
 
     // A group, clicked outside its buttons, adds one button that drops the whole group down.

@@ -4,6 +4,7 @@
 #include "RibbonCustomizeMenus.h"
 
 #include <gtkmm/checkbutton.h>
+#include <gtkmm/label.h>
 #include <gtkmm/listbox.h>
 #include <gtkmm/notebook.h>
 
@@ -247,6 +248,43 @@ TEST_F(RibbonCustomizeWindow, ToolbarButtonsDraggedWhileTheWindowIsOpenMoveOrGo)
     auto entries = OpenToolbarMenu();
     EXPECT_EQ(Texts(entries), (std::vector<std::string>{"Zpět", "More Commands...", "Show Below the Ribbon", "Minimize the Ribbon"}));
     Key("Escape");
+}
+
+TEST_F(RibbonCustomizeWindow, SwitchingPagesKeepsTheSelectedCategoryActionAndDescription)
+{
+    auto& w = OpenWindow();
+    auto* pages = dynamic_cast<Gtk::Notebook*>(test::FindByName(w, "Pages"));
+    auto* categories = dynamic_cast<Gtk::ListBox*>(test::FindByName(w, "Categories"));
+    auto* actions = dynamic_cast<Gtk::ListBox*>(test::FindByName(w, "Actions"));
+    auto* description = dynamic_cast<Gtk::Label*>(test::FindByName(w, "DescriptionText"));
+    ASSERT_TRUE(pages && categories && actions && description);
+    auto& toolbarsTab = *pages->get_tab_label(*pages->get_nth_page(platform::CustomizeWindow::kToolbarsPage));
+    auto& actionsTab = *pages->get_tab_label(*pages->get_nth_page(platform::CustomizeWindow::kActionsPage));
+    auto selectedAction = [&] {
+        auto* row = actions->get_selected_row();
+        return row ? std::string(row->get_name()) : std::string();
+    };
+    // Each category in turn, the first row and one further down, there and back twice.
+    for (int category : {0, 1, 2}) {
+        Click(*categories->get_row_at_index(category));
+        Click(*actions->get_row_at_index(1));
+        ASSERT_TRUE(test::PumpUntil([&] { return !selectedAction().empty(); }));
+        const std::string action = selectedAction();
+        const std::string text = description->get_text().raw();
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE("category " + std::to_string(category) + " round " + std::to_string(round));
+            Click(toolbarsTab);
+            ASSERT_TRUE(test::PumpUntil([&] { return pages->get_current_page() == platform::CustomizeWindow::kToolbarsPage; }));
+            Click(actionsTab);
+            ASSERT_TRUE(test::PumpUntil([&] { return pages->get_current_page() == platform::CustomizeWindow::kActionsPage; }));
+            test::Pump(100);
+            ASSERT_NE(categories->get_selected_row(), nullptr);
+            EXPECT_EQ(categories->get_selected_row()->get_index(), category);
+            EXPECT_EQ(selectedAction(), action);
+            EXPECT_EQ(description->get_text().raw(), text);
+        }
+    }
+    EXPECT_FALSE(description->get_text().empty());
 }
 
 TEST_F(RibbonCustomizeWindow, TheApplicationMenuAndVelkorSoftwareRefuseDrops)

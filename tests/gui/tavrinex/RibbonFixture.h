@@ -143,6 +143,25 @@ protected:
         Xdotool({"windowactivate", "--sync", std::to_string(xid)});
         ASSERT_TRUE(test::PumpUntil([&] { return form->Window().is_active(); }));
     }
+    // Restores the window and gives its client area this size, as the user drags its edge.
+    void ResizeTo(int width, int height)
+    {
+        if (form->Window().is_maximized()) {
+            form->Window().unmaximize();
+            ASSERT_TRUE(test::PumpUntil([&] { return !form->Window().is_maximized(); }));
+            test::Pump(100);
+        }
+        // The restored window keeps a resize frame around its client area.
+        auto surface = form->Window().get_surface();
+        const int frameW = surface->get_width() - form->Window().get_width();
+        const int frameH = surface->get_height() - form->Window().get_height();
+        const auto xid = gdk_x11_surface_get_xid(surface->gobj());
+        Xdotool({"windowsize", std::to_string(xid), std::to_string(width + frameW), std::to_string(height + frameH)});
+        ASSERT_TRUE(test::PumpUntil(
+            [&] { return form->Window().get_width() == width && form->Window().get_height() == height; }))
+            << form->Window().get_width() << "x" << form->Window().get_height();
+        test::Pump(150);
+    }
     std::vector<std::string> TakeCalls()
     {
         auto calls = FakeBrowser::Calls();

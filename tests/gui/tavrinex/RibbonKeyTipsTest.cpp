@@ -244,4 +244,44 @@ TEST_F(RibbonKeyTips, TheDisabledApplicationButtonHasNoTip)
     Host().Customize().Hide();
 }
 
+TEST_F(RibbonKeyTips, ButtonsAddedToTheToolbarAreNumberedOnAndChosenByTheirTips)
+{
+    auto& qat = Toolbar();
+    for (auto* action : {form->stop, form->web1, form->web2, form->web3, form->web4, form->web5, form->web6})
+        Host().AddToToolbar(*action);
+    ASSERT_EQ(qat.Count(), 10);
+    Activate();
+    EnterMode();
+    using Tip = std::pair<std::string, Gtk::Widget*>;
+    std::vector<Tip> expected{{"F", AppButton()}};
+    const char* tips[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0A"};
+    for (int i = 0; i < qat.Count(); ++i)
+        expected.emplace_back(tips[i], qat.ItemButton(i));
+    EXPECT_EQ(Shown(), expected);
+    Shot("key-tips-added");
+
+    // A tip of one key and one of two keys each run their button's command.
+    const struct {
+        std::vector<const char*> keys;
+        std::string call;
+    } cases[] = {{{"4"}, "StopLoading"}, {{"5"}, kHome}, {{"0", "a"}, kWeb6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        if (!Tips().IsActive())
+            EnterMode();
+        for (const char* key : c.keys)
+            Key(key);
+        EXPECT_TRUE(test::PumpUntil([&] { return !Tips().IsActive() && !FakeBrowser::Calls().empty(); }));
+        EXPECT_EQ(TakeCalls(), std::vector<std::string>{c.call});
+    }
+
+    // A first key that starts no tip leaves the mode and runs nothing.
+    EnterMode();
+    Key("0");
+    EXPECT_TRUE(Tips().IsActive()) << "waiting for the second key";
+    Key("z");
+    EXPECT_FALSE(Tips().IsActive());
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
 } // namespace
