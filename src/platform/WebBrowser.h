@@ -44,6 +44,8 @@ public:
     int DesignHeight() const { return state_.HeightPixels(); }
 
 private:
+    // Keys that the engine binds for itself and that must not reach it.
+    void KeepEngineKeysAway();
     // The first operation loads the stored state, once.
     BrowserEngine& Running();
 
