@@ -1,5 +1,6 @@
 // The real engine: a WebKitGTK 6.0 view in an ephemeral network session, so nothing is written to disk.
 #include "BrowserEngine.h"
+#include "Opener.h"
 
 #include <gtk/gtkunixprint.h>
 #include <gtkmm/widget.h>
@@ -57,6 +58,38 @@ private:
     gulong added_ = 0;
 };
 
+// Schemes whose addresses the view shows itself; an address of any other scheme belongs to another
+// program.
+bool ShownByTheView(const char* scheme)
+{
+    for (const char* own : {"http", "https", "file", "about", "data", "blob"})
+        if (g_ascii_strcasecmp(scheme, own) == 0)
+            return true;
+    return false;
+}
+
+// A link to another program (mailto: and the like) that the user follows in a page is handed, as one
+// argument, to the desktop's default handler for its scheme, and the page stays. A page's own
+// redirects to such an address, without a click, go nowhere.
+gboolean HandOtherSchemesToTheDesktop(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                      gpointer)
+{
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+        return FALSE;
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    char* scheme = uri ? g_uri_parse_scheme(uri) : nullptr;
+    const bool other = scheme && !ShownByTheView(scheme);
+    g_free(scheme);
+    if (!other)
+        return FALSE;
+    if (webkit_navigation_action_is_user_gesture(action))
+        ShellOpen(uri);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+}
+
 class WebKitEngine final : public BrowserEngine {
 public:
     WebKitEngine()
@@ -65,6 +98,7 @@ public:
                                                                session_.p, nullptr))))
     {
         widget_ = Glib::wrap(GTK_WIDGET(view_.p));
+        g_signal_connect(view_.p, "decide-policy", G_CALLBACK(HandOtherSchemesToTheDesktop), nullptr);
     }
 
     ~WebKitEngine() override
