@@ -5,6 +5,8 @@
 #include "MessageText.h"
 
 #include <glib.h>
+
+#include <cstring>
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/box.h>
 #include <gtkmm/eventcontrollerkey.h>
@@ -31,6 +33,8 @@ std::string TargetToUri(const std::string& target)
             g_clear_error(&error);
             throw EOleSysError(OleErrorMessage(msg, "", kInvalidArg), kInvalidArg);
         }
+        if (!g_utf8_validate(target.c_str(), static_cast<gssize>(target.size()), nullptr))
+            return kLocalFileScheme + std::string(uri.get() + std::strlen("file"));
         return uri.get();
     }
     if (GString_ scheme{g_uri_parse_scheme(target.c_str())})

@@ -7,6 +7,9 @@
 #include <gtkmm/window.h>
 #include <webkit/webkit.h>
 
+#include <cstring>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -62,7 +65,7 @@ private:
 // program.
 bool ShownByTheView(const char* scheme)
 {
-    for (const char* own : {"http", "https", "file", "about", "data", "blob"})
+    for (const char* own : {"http", "https", "file", "about", "data", "blob", kLocalFileScheme})
         if (g_ascii_strcasecmp(scheme, own) == 0)
             return true;
     return false;
@@ -90,6 +93,51 @@ gboolean HandOtherSchemesToTheDesktop(WebKitWebView*, WebKitPolicyDecision* deci
     return TRUE;
 }
 
+// Serves a local-file:// address from the file whose path it escapes, byte for byte; a file that
+// cannot be read gives the engine's own error page, as a file:// address would.
+void ServeLocalFile(WebKitURISchemeRequest* request, gpointer)
+{
+    const std::string uri = webkit_uri_scheme_request_get_uri(request);
+    const std::string asFile = "file" + uri.substr(std::strlen(kLocalFileScheme));
+    GError* error = nullptr;
+    char* path = g_filename_from_uri(asFile.c_str(), nullptr, &error);
+    GFile* file = path ? g_file_new_for_path(path) : nullptr;
+    GFileInfo* info = file ? g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_SIZE, G_FILE_QUERY_INFO_NONE,
+                                               nullptr, &error)
+                           : nullptr;
+    GFileInputStream* stream = info ? g_file_read(file, nullptr, &error) : nullptr;
+    if (stream) {
+        char* type = g_content_type_guess(path, nullptr, 0, nullptr);
+        char* mime = g_content_type_get_mime_type(type);
+        webkit_uri_scheme_request_finish(request, G_INPUT_STREAM(stream), g_file_info_get_size(info), mime);
+        g_free(mime);
+        g_free(type);
+        g_object_unref(stream);
+    } else {
+        webkit_uri_scheme_request_finish_error(request, error);
+    }
+    g_clear_error(&error);
+    if (info)
+        g_object_unref(info);
+    if (file)
+        g_object_unref(file);
+    g_free(path);
+}
+
+// Once per web context: local-file:// addresses are served from the disk and, like file:// ones,
+// only a local page may load them.
+void RegisterLocalFileScheme(WebKitWebView* view)
+{
+    WebKitWebContext* context = webkit_web_view_get_context(view);
+    static const char* const registeredKey = "local-file-scheme";
+    if (g_object_get_data(G_OBJECT(context), registeredKey))
+        return;
+    g_object_set_data(G_OBJECT(context), registeredKey, GINT_TO_POINTER(1));
+    webkit_web_context_register_uri_scheme(context, kLocalFileScheme, ServeLocalFile, nullptr, nullptr);
+    webkit_security_manager_register_uri_scheme_as_local(webkit_web_context_get_security_manager(context),
+                                                         kLocalFileScheme);
+}
+
 class WebKitEngine final : public BrowserEngine {
 public:
     WebKitEngine()
@@ -99,6 +147,7 @@ public:
     {
         widget_ = Glib::wrap(GTK_WIDGET(view_.p));
         g_signal_connect(view_.p, "decide-policy", G_CALLBACK(HandOtherSchemesToTheDesktop), nullptr);
+        RegisterLocalFileScheme(view_.p);
     }
 
     ~WebKitEngine() override
