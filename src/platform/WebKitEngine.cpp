@@ -1,5 +1,7 @@
 // The real engine: a WebKitGTK 6.0 view in an ephemeral network session, so nothing is written to disk.
 #include "BrowserEngine.h"
+#include "Exceptions.h"
+#include "MessageText.h"
 #include "Opener.h"
 
 #include <gtk/gtkunixprint.h>
@@ -27,9 +29,66 @@ struct GObjectPtr {
     }
 };
 
-// While off-line every network load goes to a proxy that refuses all connections: the view
-// starts no http, https, ws or wss request, and file:// pages still open.
-constexpr const char* kOfflineProxy = "http://127.0.0.1:9";
+constexpr std::int32_t kFailed = static_cast<std::int32_t>(0x80004005u);  // E_FAIL
+
+// While off-line the view's content filter blocks every http, https, ws and wss address before a
+// connection is made, pages and their parts alike; local pages still open. (The engine's rules know
+// no alternation, hence a rule per scheme pair.)
+constexpr const char* kOfflineRules = R"([
+    {"trigger": {"url-filter": "^https?:"}, "action": {"type": "block"}},
+    {"trigger": {"url-filter": "^wss?:"}, "action": {"type": "block"}}
+])";
+
+// The broadcast address: no program can listen there, so a TCP connection to it fails at once.
+constexpr const char* kNowhere = "http://255.255.255.255:9";
+
+// Compiles the off-line rules once per process. The engine compiles into a store on disk: a private
+// temporary directory that is gone again once the compiled filter is in memory.
+WebKitUserContentFilter* OfflineFilter()
+{
+    static WebKitUserContentFilter* filter = nullptr;
+    if (filter)
+        return filter;
+    char* dir = g_dir_make_tmp("offline-filter-XXXXXX", nullptr);
+    if (!dir)
+        return nullptr;
+    WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(dir);
+    GBytes* rules = g_bytes_new_static(kOfflineRules, std::strlen(kOfflineRules));
+    struct Result {
+        bool done = false;
+        WebKitUserContentFilter* filter = nullptr;
+    } result;
+    webkit_user_content_filter_store_save(
+        store, "offline", rules, nullptr,
+        [](GObject* source, GAsyncResult* res, gpointer data) {
+            auto* r = static_cast<Result*>(data);
+            r->filter = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source), res,
+                                                                     nullptr);
+            r->done = true;
+        },
+        &result);
+    // The switch answers only once the filter is in place, so the compile is waited for here.
+    while (!result.done)
+        g_main_context_iteration(nullptr, TRUE);
+    g_bytes_unref(rules);
+    g_object_unref(store);
+    GFile* top = g_file_new_for_path(dir);
+    GFileEnumerator* files = g_file_enumerate_children(top, G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NONE,
+                                                       nullptr, nullptr);
+    for (GFileInfo* info; files && (info = g_file_enumerator_next_file(files, nullptr, nullptr));) {
+        GFile* child = g_file_get_child(top, g_file_info_get_name(info));
+        g_file_delete(child, nullptr, nullptr);
+        g_object_unref(child);
+        g_object_unref(info);
+    }
+    if (files)
+        g_object_unref(files);
+    g_file_delete(top, nullptr, nullptr);
+    g_object_unref(top);
+    g_free(dir);
+    filter = result.filter;
+    return filter;
+}
 
 // The engine's print dialog under GTK 4 is not modal by itself, so the window behind it would go on
 // taking input. While it exists, every print dialog that shows is made modal.
@@ -165,12 +224,20 @@ public:
 
     void SetOffline(bool offline) override
     {
+        WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view_.p);
+        WebKitUserContentFilter* filter = OfflineFilter();
+        if (!filter)
+            throw EOleSysError(OleErrorMessage("The off-line filter cannot be made", "", kFailed), kFailed);
         if (offline) {
+            webkit_user_content_manager_add_filter(content, filter);
+            // Before a page opens, the engine may already connect to its server, which no filter
+            // sees: such a connection is sent to an address that no socket can answer from.
             const char* const noExceptions[] = {nullptr};
-            WebKitNetworkProxySettings* s = webkit_network_proxy_settings_new(kOfflineProxy, noExceptions);
+            WebKitNetworkProxySettings* s = webkit_network_proxy_settings_new(kNowhere, noExceptions);
             webkit_network_session_set_proxy_settings(session_.p, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, s);
             webkit_network_proxy_settings_free(s);
         } else {
+            webkit_user_content_manager_remove_filter(content, filter);
             webkit_network_session_set_proxy_settings(session_.p, WEBKIT_NETWORK_PROXY_MODE_DEFAULT, nullptr);
         }
     }
