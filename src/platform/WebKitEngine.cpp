@@ -124,7 +124,8 @@ private:
 // program.
 bool ShownByTheView(const char* scheme)
 {
-    for (const char* own : {"http", "https", "file", "about", "data", "blob", kLocalFileScheme})
+    for (const char* own :
+         {"http", "https", "file", "about", "data", "blob", "resource", "webkit-pdfjs-viewer", kLocalFileScheme})
         if (g_ascii_strcasecmp(scheme, own) == 0)
             return true;
     return false;
@@ -156,7 +157,8 @@ gboolean HandOtherSchemesToTheDesktop(WebKitWebView*, WebKitPolicyDecision* deci
 // cannot be read gives the engine's own error page, as a file:// address would.
 void ServeLocalFile(WebKitURISchemeRequest* request, gpointer)
 {
-    const std::string uri = webkit_uri_scheme_request_get_uri(request);
+    std::string uri = webkit_uri_scheme_request_get_uri(request);
+    uri = uri.substr(0, uri.find_first_of("?#"));  // the path escapes its own ? and #
     const std::string asFile = "file" + uri.substr(std::strlen(kLocalFileScheme));
     GError* error = nullptr;
     char* path = g_filename_from_uri(asFile.c_str(), nullptr, &error);

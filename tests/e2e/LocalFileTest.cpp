@@ -12,7 +12,7 @@ protected:
         latin1 = dir / "bad\xe9\xff";
         std::filesystem::create_directories(latin1);
         Write("index.html", "<html><head><meta charset=utf-8><link rel=stylesheet href='styl.css'></head>"
-                            "<body id=start><img id=pic src='obrazek.svg'><a id=next href='doporucit.html'>dál</a>"
+                            "<body id=start><img id=pic src='obrazek.svg'><a id=next href='doporucit.html?z=1#konec'>dál</a>"
                             "</body></html>");
         Write("doporucit.html", "<html><head><meta charset=utf-8></head><body id=doporucit>Doporučit</body></html>");
         Write("styl.css", "body { margin-top: 7px; }");
