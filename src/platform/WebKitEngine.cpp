@@ -10,6 +10,7 @@
 #include <webkit/webkit.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -52,14 +53,15 @@ WebKitUserContentFilter* OfflineFilter()
     char* dir = g_dir_make_tmp("offline-filter-XXXXXX", nullptr);
     if (!dir)
         return nullptr;
-    WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(dir);
-    GBytes* rules = g_bytes_new_static(kOfflineRules, std::strlen(kOfflineRules));
+    GObjectPtr<WebKitUserContentFilterStore> store(webkit_user_content_filter_store_new(dir));
+    std::unique_ptr<GBytes, decltype(&g_bytes_unref)> rules(g_bytes_new_static(kOfflineRules, std::strlen(kOfflineRules)),
+                                                           &g_bytes_unref);
     struct Result {
         bool done = false;
         WebKitUserContentFilter* filter = nullptr;
     } result;
     webkit_user_content_filter_store_save(
-        store, "offline", rules, nullptr,
+        store.p, "offline", rules.get(), nullptr,
         [](GObject* source, GAsyncResult* res, gpointer data) {
             auto* r = static_cast<Result*>(data);
             r->filter = webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(source), res,
@@ -70,22 +72,18 @@ WebKitUserContentFilter* OfflineFilter()
     // The switch answers only once the filter is in place, so the compile is waited for here.
     while (!result.done)
         g_main_context_iteration(nullptr, TRUE);
-    g_bytes_unref(rules);
-    g_object_unref(store);
-    GFile* top = g_file_new_for_path(dir);
-    GFileEnumerator* files = g_file_enumerate_children(top, G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NONE,
-                                                       nullptr, nullptr);
-    for (GFileInfo* info; files && (info = g_file_enumerator_next_file(files, nullptr, nullptr));) {
-        GFile* child = g_file_get_child(top, g_file_info_get_name(info));
-        g_file_delete(child, nullptr, nullptr);
-        g_object_unref(child);
-        g_object_unref(info);
-    }
-    if (files)
-        g_object_unref(files);
-    g_file_delete(top, nullptr, nullptr);
-    g_object_unref(top);
+    GObjectPtr<GFile> top(g_file_new_for_path(dir));
     g_free(dir);
+    GObjectPtr<GFileEnumerator> files(
+        g_file_enumerate_children(top.p, G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    while (files.p) {
+        GObjectPtr<GFileInfo> info(g_file_enumerator_next_file(files.p, nullptr, nullptr));
+        if (!info.p)
+            break;
+        GObjectPtr<GFile> child(g_file_get_child(top.p, g_file_info_get_name(info.p)));
+        g_file_delete(child.p, nullptr, nullptr);
+    }
+    g_file_delete(top.p, nullptr, nullptr);
     filter = result.filter;
     return filter;
 }
@@ -161,28 +159,20 @@ void ServeLocalFile(WebKitURISchemeRequest* request, gpointer)
     uri = uri.substr(0, uri.find_first_of("?#"));  // the path escapes its own ? and #
     const std::string asFile = "file" + uri.substr(std::strlen(kLocalFileScheme));
     GError* error = nullptr;
-    char* path = g_filename_from_uri(asFile.c_str(), nullptr, &error);
-    GFile* file = path ? g_file_new_for_path(path) : nullptr;
-    GFileInfo* info = file ? g_file_query_info(file, G_FILE_ATTRIBUTE_STANDARD_SIZE, G_FILE_QUERY_INFO_NONE,
-                                               nullptr, &error)
-                           : nullptr;
-    GFileInputStream* stream = info ? g_file_read(file, nullptr, &error) : nullptr;
-    if (stream) {
-        char* type = g_content_type_guess(path, nullptr, 0, nullptr);
-        char* mime = g_content_type_get_mime_type(type);
-        webkit_uri_scheme_request_finish(request, G_INPUT_STREAM(stream), g_file_info_get_size(info), mime);
-        g_free(mime);
-        g_free(type);
-        g_object_unref(stream);
+    std::unique_ptr<char, decltype(&g_free)> path(g_filename_from_uri(asFile.c_str(), nullptr, &error), &g_free);
+    GObjectPtr<GFile> file(path ? g_file_new_for_path(path.get()) : nullptr);
+    GObjectPtr<GFileInfo> info(file.p ? g_file_query_info(file.p, G_FILE_ATTRIBUTE_STANDARD_SIZE,
+                                                          G_FILE_QUERY_INFO_NONE, nullptr, &error)
+                                      : nullptr);
+    GObjectPtr<GFileInputStream> stream(info.p ? g_file_read(file.p, nullptr, &error) : nullptr);
+    if (stream.p) {
+        std::unique_ptr<char, decltype(&g_free)> type(g_content_type_guess(path.get(), nullptr, 0, nullptr), &g_free);
+        std::unique_ptr<char, decltype(&g_free)> mime(g_content_type_get_mime_type(type.get()), &g_free);
+        webkit_uri_scheme_request_finish(request, G_INPUT_STREAM(stream.p), g_file_info_get_size(info.p), mime.get());
     } else {
         webkit_uri_scheme_request_finish_error(request, error);
     }
     g_clear_error(&error);
-    if (info)
-        g_object_unref(info);
-    if (file)
-        g_object_unref(file);
-    g_free(path);
 }
 
 // Once per web context: local-file:// addresses are served from the disk and, like file:// ones,
