@@ -70,9 +70,11 @@ void ActionManager::InstallShortCutCheck(Form& form, std::vector<ActionManager*>
     // Bubble phase: the focused control, the web view included, sees the key first and may take it.
     auto keys = Gtk::EventControllerKey::create();
     keys->set_propagation_phase(Gtk::PropagationPhase::BUBBLE);
+    auto* controller = keys.get();  // the window owns it, and with it this handler
     keys->signal_key_pressed().connect(
-        [managers = std::move(managers)](guint keyval, guint, Gdk::ModifierType state) {
-            return RunShortCut(managers, ShortCutFromEvent(keyval, static_cast<unsigned>(state)));
+        [controller, managers = std::move(managers)](guint, guint, Gdk::ModifierType) {
+            auto event = controller->get_current_event();
+            return event && RunShortCut(managers, const_cast<GdkEvent*>(event->gobj()));
         },
         false);
     form.Window().add_controller(keys);
@@ -88,19 +90,45 @@ ActionBarElement* ActionManager::BarElement(std::string_view barName)
 
 Action* ActionManager::FindShortCut(const ShortCut& key) const
 {
-    if (key.Empty())
-        return nullptr;
+    return FindShortCut([&key](const ShortCut& s) { return s == key; });
+}
+
+Action* ActionManager::FindShortCut(const std::function<bool(const ShortCut&)>& matches) const
+{
     for (const auto& a : actions_)
-        if (a->GetShortCut() == key)
+        if (!a->GetShortCut().Empty() && matches(a->GetShortCut()))
             return a.get();
     return nullptr;
 }
 
-bool RunShortCut(std::span<ActionManager* const> managers, const ShortCut& key)
+namespace {
+bool RunFirstMatch(std::span<ActionManager* const> managers, const std::function<bool(const ShortCut&)>& matches)
 {
     for (auto* m : managers)
-        if (Action* a = m->FindShortCut(key); a && a->Run())
+        if (Action* a = m->FindShortCut(matches); a && a->Run())
             return true;
+    return false;
+}
+} // namespace
+
+bool RunShortCut(std::span<ActionManager* const> managers, const ShortCut& key)
+{
+    return !key.Empty() && RunFirstMatch(managers, [&key](const ShortCut& s) { return s == key; });
+}
+
+bool RunShortCut(std::span<ActionManager* const> managers, GdkEvent* keyEvent)
+{
+    for (const auto wanted : {GDK_KEY_MATCH_EXACT, GDK_KEY_MATCH_PARTIAL}) {
+        bool matched = false;
+        const bool ran = RunFirstMatch(managers, [&](const ShortCut& s) {
+            const bool m = MatchShortCut(keyEvent, s) == wanted;
+            matched = matched || m;
+            return m;
+        });
+        // A key that matched on the active layout is not tried again on another.
+        if (ran || matched)
+            return ran;
+    }
     return false;
 }
 

@@ -4,11 +4,14 @@
 #include "Action.h"
 #include "Layout.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+typedef struct _GdkEvent GdkEvent;
 
 namespace platform {
 
@@ -76,6 +79,7 @@ public:
 
     // The first action of this list whose shortcut matches, if any.
     Action* FindShortCut(const ShortCut& key) const;
+    Action* FindShortCut(const std::function<bool(const ShortCut&)>& matches) const;
 
 private:
     static void InstallShortCutCheck(Form& form, std::vector<ActionManager*> managers);
@@ -91,6 +95,10 @@ private:
 // The window's shortcut check: managers in creation order, within each the first matching action;
 // the key is consumed only when that action ran, else the next manager is tried.
 bool RunShortCut(std::span<ActionManager* const> managers, const ShortCut& key);
+// The same check for a key event as GTK matches shortcuts: a key that gives the shortcut's key value on
+// the active layout first; failing that, one that gives it on another layout (a Latin letter typed on a
+// Cyrillic layout, for instance).
+bool RunShortCut(std::span<ActionManager* const> managers, GdkEvent* keyEvent);
 
 // A caption with its access key marked for a GTK label: "Výjmout", "j" -> "Vý_jmout".
 std::string MnemonicCaption(std::string_view caption, std::string_view accessKey);

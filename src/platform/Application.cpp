@@ -12,7 +12,19 @@ platform::Application* Application = nullptr;
 namespace platform {
 namespace {
 Application* current = nullptr;
+
+// GTK binds Ctrl+Shift+I and Ctrl+Shift+D on every window to its interactive inspector, which can
+// change any part of a window. Our windows answer only to the shortcuts of their commands: the
+// binding's handler is replaced for every window class by one that declines, so the key goes on as
+// if nothing were bound to it.
+void DeclineToolkitInspectorKeys()
+{
+    static const gpointer windowClass = g_type_class_ref(GTK_TYPE_WINDOW);  // the signal exists from here on
+    (void)windowClass;
+    g_signal_override_class_handler("enable-debugging", GTK_TYPE_WINDOW,
+                                    G_CALLBACK(+[](GtkWindow*, gboolean) -> gboolean { return FALSE; }));
 }
+} // namespace
 
 Application::Application(const std::string& applicationId)
     // Each start is its own process with its own window: no single-instance hand-over.
@@ -36,6 +48,7 @@ Application* Application::Current() { return current; }
 void Application::Initialize()
 {
     app_->signal_startup().connect([this] {
+        DeclineToolkitInspectorKeys();
         // Our own icons ship inside the program; make them known to the icon theme.
         Gtk::IconTheme::get_for_display(Gdk::Display::get_default())->add_resource_path("/example/velkor/icons");
     });

@@ -23,6 +23,10 @@ public:
     virtual void Print(Gtk::Window& owner) = 0;
 };
 
+// The engine opens no file:// address whose path is not UTF-8 (a directory named in Latin-1, as old
+// archives unpack). Such a local file is asked for under this scheme, with the same escaped path.
+constexpr const char* kLocalFileScheme = "local-file";
+
 using BrowserEngineFactory = std::function<std::unique_ptr<BrowserEngine>()>;
 
 // The factory every new WebBrowser uses; tests swap in a fake. Returns the previous one.

@@ -160,11 +160,11 @@ void Form::AddPlaced(Gtk::Widget& widget, int left, int top)
     fixed_->put(widget, left, top);
 }
 
-void Form::AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus)
+void Form::AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus, bool keepsKeys)
 {
     if (!tabOrder_)
         tabOrder_ = std::make_unique<TabOrder>(*window_);
-    tabOrder_->Add(widget, tabOrder, arrowsMoveFocus);
+    tabOrder_->Add(widget, tabOrder, arrowsMoveFocus, keepsKeys);
 }
 
 } // namespace platform

@@ -63,7 +63,7 @@ public:
     void AddAligned(Gtk::Widget& widget, Align align);
     void AddPlaced(Gtk::Widget& widget, int left, int top);
     // Makes a control a tab stop; the first stop takes the focus when the form is first shown.
-    void AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus);
+    void AddTabStop(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus, bool keepsKeys = false);
 
 protected:
     virtual std::span<const PublishedMethod> Methods() const = 0;

@@ -5,6 +5,8 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <glib.h>
+
+#include <algorithm>
 #include <gtkmm/label.h>
 
 namespace platform {
@@ -85,8 +87,26 @@ bool RibbonKeyTips::ForTheWindow() const
     return event && event->get_surface() == form_.Window().get_surface();
 }
 
+bool RibbonKeyTips::HandedBack()
+{
+    // The web view takes every key and later hands back, as the same event, the ones its page did
+    // not take: Alt often comes back after the arrow typed with it. A key already seen is no new key.
+    auto event = keys_->get_current_event();
+    if (!event)
+        return false;
+    const SeenKey key{event->get_time(), event->get_keycode(), event->get_event_type() == Gdk::Event::Type::KEY_PRESS};
+    if (std::find(seen_.begin(), seen_.end(), key) != seen_.end())
+        return true;
+    seen_.push_back(key);
+    if (seen_.size() > 16)
+        seen_.pop_front();
+    return false;
+}
+
 bool RibbonKeyTips::KeyPressed(guint keyval, Gdk::ModifierType state)
 {
+    if (HandedBack())
+        return false;
     if (!ForTheWindow()) {
         altAlone_ = false;
         return false;
@@ -150,7 +170,7 @@ bool RibbonKeyTips::KeyPressed(guint keyval, Gdk::ModifierType state)
 
 void RibbonKeyTips::KeyReleased(guint keyval)
 {
-    if (!IsAlt(keyval) || !altAlone_)
+    if (HandedBack() || !IsAlt(keyval) || !altAlone_)
         return;
     altAlone_ = false;
     if (!ForTheWindow())

@@ -10,6 +10,7 @@
 #include <gtkmm/popover.h>
 #include <sigc++/connection.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ private:
     bool KeyPressed(guint keyval, Gdk::ModifierType state);
     void KeyReleased(guint keyval);
     bool ForTheWindow() const;
+    bool HandedBack();
     void Choose(Gtk::Widget& control);
 
     Ribbon& ribbon_;
@@ -53,6 +55,13 @@ private:
     bool active_ = false;
     std::string typed_;  // the keys typed so far of a tip of more than one key
     bool altAlone_ = false;  // Alt is down and nothing else happened since it went down
+    struct SeenKey {
+        guint32 time;
+        guint keycode;
+        bool press;
+        bool operator==(const SeenKey&) const = default;
+    };
+    std::deque<SeenKey> seen_;  // the latest key events, to tell a key handed back from a new one
     std::vector<Tip> tips_;
 };
 

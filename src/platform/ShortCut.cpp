@@ -17,6 +17,18 @@ ShortCut ShortCutFromEvent(unsigned keyval, unsigned state)
     return s;
 }
 
+int MatchShortCut(GdkEvent* keyEvent, const ShortCut& s)
+{
+    unsigned mods = 0;
+    if (s.modifiers & kShift)
+        mods |= GDK_SHIFT_MASK;
+    if (s.modifiers & kCtrl)
+        mods |= GDK_CONTROL_MASK;
+    if (s.modifiers & kAlt)
+        mods |= GDK_ALT_MASK;
+    return gdk_key_event_matches(keyEvent, s.key, static_cast<GdkModifierType>(mods));
+}
+
 std::string ShortCutToText(const ShortCut& s)
 {
     if (s.Empty())

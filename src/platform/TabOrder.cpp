@@ -18,12 +18,12 @@ TabOrder::TabOrder(Gtk::Window& window) : window_(window)
     window_.add_controller(keys);
 }
 
-void TabOrder::Add(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus)
+void TabOrder::Add(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus, bool keepsKeys)
 {
     // Equal tab orders keep the order in which the layout lists the controls.
     auto at = std::upper_bound(stops_.begin(), stops_.end(), tabOrder,
                                [](int order, const Stop& s) { return order < s.tabOrder; });
-    stops_.insert(at, Stop{&widget, tabOrder, arrowsMoveFocus});
+    stops_.insert(at, Stop{&widget, tabOrder, arrowsMoveFocus, keepsKeys});
 }
 
 bool TabOrder::FocusFirst()
@@ -66,7 +66,7 @@ bool TabOrder::OnKey(unsigned keyval, Gdk::ModifierType state)
 {
     // Only keys that reach a control of ours: the caption bar's buttons keep GTK's own handling.
     const int focused = FocusedIndex();
-    if (focused < 0)
+    if (focused < 0 || stops_[focused].keepsKeys)
         return false;
     const bool arrows = stops_[focused].arrows;
     const auto mods = state & (Gdk::ModifierType::SHIFT_MASK | Gdk::ModifierType::CONTROL_MASK |

@@ -17,7 +17,9 @@ class TabOrder {
 public:
     explicit TabOrder(Gtk::Window& window);
 
-    void Add(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus);
+    // A stop that keeps its keys (the web view moves through its page's links with Tab) only
+    // takes part in the first focus and in moves from other stops.
+    void Add(Gtk::Widget& widget, int tabOrder, bool arrowsMoveFocus, bool keepsKeys = false);
     // The first stop that can take the focus gets it; false when there is none.
     bool FocusFirst();
     // Moves the focus one stop on (step 1) or back (step -1) from the focused stop, wrapping.
@@ -31,6 +33,7 @@ private:
         Gtk::Widget* widget;
         int tabOrder;
         bool arrows;
+        bool keepsKeys;
     };
     Gtk::Window& window_;
     std::vector<Stop> stops_;  // kept sorted by tab order

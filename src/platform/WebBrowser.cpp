@@ -5,7 +5,11 @@
 #include "MessageText.h"
 
 #include <glib.h>
+
+#include <cstring>
+#include <gdk/gdkkeysyms.h>
 #include <gtkmm/box.h>
+#include <gtkmm/eventcontrollerkey.h>
 
 namespace platform {
 namespace {
@@ -29,6 +33,8 @@ std::string TargetToUri(const std::string& target)
             g_clear_error(&error);
             throw EOleSysError(OleErrorMessage(msg, "", kInvalidArg), kInvalidArg);
         }
+        if (!g_utf8_validate(target.c_str(), static_cast<gssize>(target.size()), nullptr))
+            return kLocalFileScheme + std::string(uri.get() + std::strlen("file"));
         return uri.get();
     }
     if (GString_ scheme{g_uri_parse_scheme(target.c_str())})
@@ -65,6 +71,23 @@ WebBrowser::WebBrowser(Form& form, const Def& def)
         form.AddPlaced(*host_, def.left, def.top);
     else
         form.AddAligned(*host_, def.align);
+    // The page has Tab and the arrows to itself; with no active control stored, the window's first
+    // focus goes to the view as the first stop in tab order.
+    engine_->Widget().set_focusable(true);
+    form.AddTabStop(engine_->Widget(), def.tabOrder, false, true);
+    KeepEngineKeysAway();
+}
+
+void WebBrowser::KeepEngineKeysAway()
+{
+    // F7 switches the engine's caret browsing, which it does by turning on the toolkit's caret
+    // setting for every text view of the process, and GTK then aborts in a text view's cursor blink.
+    // The view's parent takes the key on its way down, so it never reaches the view.
+    auto keys = Gtk::EventControllerKey::create();
+    keys->set_propagation_phase(Gtk::PropagationPhase::CAPTURE);
+    keys->signal_key_pressed().connect([](guint keyval, guint, Gdk::ModifierType) { return keyval == GDK_KEY_F7; },
+                                       false);
+    host_->add_controller(keys);
 }
 
 WebBrowser::~WebBrowser()

@@ -13,7 +13,8 @@
 namespace platform {
 
 // A navigation target turned into the URI the engine loads: an absolute file path becomes a
-// file:// URI with every special character escaped; an address with a scheme passes unchanged.
+// file:// URI with every special character escaped (a local-file:// one when the path is not
+// UTF-8); an address with a scheme passes unchanged.
 std::string TargetToUri(const std::string& target);
 
 class WebBrowser : public Object {
@@ -44,6 +45,8 @@ public:
     int DesignHeight() const { return state_.HeightPixels(); }
 
 private:
+    // Keys that the engine binds for itself and that must not reach it.
+    void KeepEngineKeysAway();
     // The first operation loads the stored state, once.
     BrowserEngine& Running();
 

@@ -6,6 +6,7 @@
 #include <glibmm/convert.h>
 #include <gtkmm/printsettings.h>
 #include <gtkmm/printunixdialog.h>
+#include <gtkmm/settings.h>
 
 namespace {
 
@@ -173,6 +174,50 @@ TEST_F(Keys, InThePageAKeyThePageTakesNeverReachesTheShortcutsAndOneItDeclinesDo
         ASSERT_TRUE(test::PumpUntil([] { return !PrintDialogOpen(); }, 5000));
         FocusThePage();
     }
+    EXPECT_EQ(PageText(), "Obsah stránky");
+}
+
+TEST_F(Keys, RightAfterStartTheFocusIsInThePageSoPageDownScrollsIt)
+{
+    // Nothing has been clicked or focused since the window was shown.
+    EXPECT_TRUE(form->WebBrowser1->Widget().has_focus()) << "the browser is first in tab order";
+    std::string tall = "<html><body>";
+    for (int i = 0; i < 200; ++i)
+        tall += "<p>Odstavec " + std::to_string(i) + "</p>";
+    ASSERT_TRUE(Open(WritePage("tall.html", tall + "</body></html>"))) << lastError;
+    ASSERT_EQ(test::Evaluate(View(), "window.scrollY"), "0");
+    Press("Next");
+    EXPECT_TRUE(test::PumpUntil([&] { return test::Evaluate(View(), "window.scrollY > 0") == "true"; }))
+        << "PageDown did not scroll the page";
+    // Tab stays the page's own: it moves to the page's first link instead of leaving the page.
+    ASSERT_TRUE(Open(WritePage("links.html", "<html><body><a id=first href='#a'>a</a> <a href='#b'>b</a></body></html>")));
+    Press("Tab");
+    EXPECT_TRUE(test::PumpUntil([&] { return test::Evaluate(View(), "document.activeElement.id") == "first"; }));
+    EXPECT_TRUE(form->WebBrowser1->Widget().has_focus());
+}
+
+TEST_F(Keys, F7DoesNothingInThePageOrElsewhereAndTheProgramGoesOn)
+{
+    auto caret = [] { return Gtk::Settings::get_default()->property_gtk_keynav_use_caret().get_value(); };
+    ASSERT_FALSE(caret());
+    for (bool inThePage : {true, false, true}) {
+        SCOPED_TRACE(inThePage ? "in the page" : "outside the page");
+        if (inThePage)
+            FocusThePage();
+        else
+            form->Window().unset_focus();
+        test::Evaluate(View(), "keys = []");
+        Press("F7");
+        Press("shift+F7");
+        EXPECT_FALSE(caret()) << "F7 switched the toolkit's caret for every text view";
+        if (inThePage) {
+            // A key after it still reaches the page, so the view and the window go on.
+            Press("x");
+            EXPECT_TRUE(test::PumpUntil([&] { return PageKeys() == "x"; })) << PageKeys();
+        }
+    }
+    test::Pump(1000);  // a text view's cursor blinks about once a second
+    EXPECT_TRUE(form->Window().get_visible());
     EXPECT_EQ(PageText(), "Obsah stránky");
 }
 

@@ -1,6 +1,6 @@
-// The off-line command in the real engine: while it is on, the view opens no connection to a web
-// server on this machine (http, https, ws or wss, from a web page or from a local one), local pages
-// still open; once it is off again the server is reached as before.
+// The off-line command in the real engine: while it is on, the view opens no connection at all (http,
+// https, ws or wss, from a web page or from a local one), neither to the page's server nor to a
+// listener on 127.0.0.1:9; local pages still open; once it is off again the server is reached as before.
 #include "support/RecordingServer.h"
 
 #include "BrowserCommandsWindow.h"
@@ -56,8 +56,25 @@ protected:
     test::RecordingServer server;
 };
 
+// A listener on 127.0.0.1:9, where anything that still tried a proxy or the discard port would land.
+// Another test program may hold the port for a moment: wait for it.
+std::unique_ptr<test::RecordingServer> ListenOnPort9()
+{
+    std::unique_ptr<test::RecordingServer> listener;
+    test::PumpUntil([&] {
+        try {
+            listener = std::make_unique<test::RecordingServer>(9);
+        } catch (const Glib::Error&) {
+        }
+        return listener != nullptr;
+    }, 60000);
+    return listener;
+}
+
 TEST_F(Offline, OnStopsEveryNetworkLoadOffResumesThem)
 {
+    auto port9 = ListenOnPort9();
+    ASSERT_TRUE(port9) << "127.0.0.1:9 stayed taken";
     test::RecordBoxes record;
     ASSERT_TRUE(Open(server.Url("/page?n=1"))) << lastError;
     ASSERT_EQ(server.CountOf("/page"), 1);
@@ -73,6 +90,7 @@ TEST_F(Offline, OnStopsEveryNetworkLoadOffResumesThem)
     test::Pump(300);
     EXPECT_EQ(server.Connections(), connections) << "the view reached the server while off-line";
     EXPECT_EQ(server.Requests(), requests);
+    EXPECT_EQ(port9->Connections(), 0) << "the view went to 127.0.0.1:9 while off-line";
 
     SwitchTo(false);
     EXPECT_TRUE(Open(server.Url("/page?n=5"))) << lastError;
@@ -84,6 +102,7 @@ TEST_F(Offline, OnStopsEveryNetworkLoadOffResumesThem)
     EXPECT_TRUE(test::PumpUntil([&] { return server.Connections() >= connections + 3; }))
         << "the wss connection did not reach the server";
     EXPECT_TRUE(record.boxes.empty());
+    EXPECT_EQ(port9->Connections(), 0);
 }
 
 TEST_F(Offline, OnAgainAfterAPageLoadedItsConnectionIsNotReused)

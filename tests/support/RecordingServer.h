@@ -19,12 +19,13 @@ namespace test {
 
 class RecordingServer {
 public:
-    RecordingServer() : state_(std::make_shared<State>())
+    // Listens on this port of 127.0.0.1, or on a free one; throws Glib::Error when the port is taken.
+    explicit RecordingServer(int port = 0) : state_(std::make_shared<State>())
     {
         service_ = Gio::SocketService::create();
         Glib::RefPtr<Gio::SocketAddress> effective;
         service_->add_address(
-            Gio::InetSocketAddress::create(Gio::InetAddress::create_loopback(Gio::SocketFamily::IPV4), 0),
+            Gio::InetSocketAddress::create(Gio::InetAddress::create_loopback(Gio::SocketFamily::IPV4), port),
             Gio::Socket::Type::STREAM, Gio::Socket::Protocol::TCP, effective);
         port_ = std::dynamic_pointer_cast<Gio::InetSocketAddress>(effective)->get_port();
         service_->signal_incoming().connect(

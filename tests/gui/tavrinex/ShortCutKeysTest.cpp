@@ -6,6 +6,9 @@
 #include "tavrinex/Unit1.h"
 
 #include <gtkmm/eventcontrollerkey.h>
+#include <gtkmm/window.h>
+
+#include <algorithm>
 
 #include <gdk/x11/gdkx.h>
 
@@ -15,12 +18,51 @@ using test::FakeBrowser;
 
 struct KeyCase {
     const char* key;      // as xdotool names it
-    const char* keyName;  // as the probe sees the key itself
+    unsigned keyval;      // the key on a Latin layout
+    bool ctrl;
     bool prints;          // the print command ran and took the key
+
+    static std::string Named(const KeyCase& c) { return c.key; }
 };
 const KeyCase kShortCuts[] = {
-    {"ctrl+v", "v", false}, {"ctrl+x", "x", false}, {"ctrl+p", "p", true},
-    {"ctrl+f", "f", false}, {"F3", "F3", false},    {"ctrl+c", "c", false},
+    {"ctrl+v", GDK_KEY_v, true, false}, {"ctrl+x", GDK_KEY_x, true, false}, {"ctrl+p", GDK_KEY_p, true, true},
+    {"ctrl+f", GDK_KEY_f, true, false}, {"F3", GDK_KEY_F3, false, false},    {"ctrl+c", GDK_KEY_c, true, false},
+};
+
+// The physical key that gives this key value on some layout of the keyboard, as xdotool takes it.
+std::string KeyCodeOf(unsigned keyval)
+{
+    GdkKeymapKey* keys = nullptr;
+    int count = 0;
+    std::string code;
+    if (gdk_display_map_keyval(gdk_display_get_default(), keyval, &keys, &count) && count > 0)
+        code = std::to_string(keys[0].keycode);
+    g_free(keys);
+    return code;
+}
+
+// Whether the P key gives this key value on the active layout, as GDK knows the keyboard.
+bool PGives(unsigned keyval)
+{
+    guint given = 0;
+    const auto code = KeyCodeOf(GDK_KEY_p);
+    return !code.empty() &&
+           gdk_display_translate_key(gdk_display_get_default(), std::stoi(code), GdkModifierType{}, 0, &given,
+                                     nullptr, nullptr, nullptr) &&
+           given == keyval;
+}
+
+// The keyboard set to a Russian layout, with US English as the second one, for as long as it lives.
+class RussianLayout {
+public:
+    RussianLayout() { ok = test::RunProcess({"setxkbmap", "-layout", "ru,us"}) == 0; }
+    ~RussianLayout()
+    {
+        test::RunProcess({"setxkbmap", "-layout", "us"});
+        // The next test starts with a keyboard that GDK knows as Latin again.
+        test::PumpUntil([] { return PGives(GDK_KEY_p); });
+    }
+    bool ok = false;
 };
 
 class ShortCutKeys : public ::testing::Test {
@@ -72,17 +114,26 @@ protected:
         return std::find(wentOn.begin(), wentOn.end(), keyName) != wentOn.end();
     }
 
+    // Whether anything but a modifier went on.
+    bool AKeyWentOn() const
+    {
+        return std::any_of(wentOn.begin(), wentOn.end(), [](const std::string& k) {
+            return k.find("Control") == std::string::npos && k.find("Shift") == std::string::npos;
+        });
+    }
+
     // The six shortcuts, each pressed twice: however often they are pressed, only Ctrl+P does anything.
-    void ExpectTheShortcutTable()
+    // `typed` gives what xdotool is told for a case.
+    void ExpectTheShortcutTable(const std::function<std::string(const KeyCase&)>& typed = &KeyCase::Named)
     {
         for (int round = 0; round < 2; ++round)
             for (const auto& c : kShortCuts) {
                 SCOPED_TRACE(std::string(c.key) + " round " + std::to_string(round));
                 FakeBrowser::Calls().clear();
-                Press(c.key);
+                Press(typed(c));
                 EXPECT_EQ(FakeBrowser::Calls(),
                           c.prints ? std::vector<std::string>{"Print"} : std::vector<std::string>{});
-                EXPECT_EQ(WentOn(c.keyName), !c.prints) << (c.prints ? "should be consumed" : "should go on");
+                EXPECT_EQ(AKeyWentOn(), !c.prints) << (c.prints ? "should be consumed" : "should go on");
             }
     }
 
@@ -108,6 +159,43 @@ TEST_F(ShortCutKeys, KeysThatThePageDeclinesReachTheShortcutsAsWell)
     ASSERT_TRUE(test::PumpUntil([&] { return view.has_focus(); }));
     ExpectTheShortcutTable();
     EXPECT_TRUE(view.has_focus()) << "no shortcut moved the focus";
+}
+
+TEST_F(ShortCutKeys, OnARussianLayoutTheShortcutsAnswerToTheSameKeys)
+{
+    RussianLayout russian;
+    ASSERT_TRUE(russian.ok);
+    // The keyboard's layouts reach GDK as an event: wait until the P key gives its Cyrillic letter.
+    ASSERT_TRUE(test::PumpUntil([] { return PGives(GDK_KEY_Cyrillic_ze); }));
+    form->Window().unset_focus();
+    test::Pump(50);
+    ExpectTheShortcutTable([](const KeyCase& c) { return (c.ctrl ? "ctrl+" : "") + KeyCodeOf(c.keyval); });
+    // A Cyrillic letter with Ctrl is still its key: Ctrl with the key of "з" prints.
+    FakeBrowser::Calls().clear();
+    Press("ctrl+Cyrillic_ze");
+    EXPECT_EQ(FakeBrowser::Calls(), std::vector<std::string>{"Print"});
+}
+
+TEST_F(ShortCutKeys, TheToolkitsInspectorKeysDoNothing)
+{
+    auto& view = Form1->WebBrowser1->Widget();
+    for (bool inThePage : {false, true}) {
+        if (inThePage) {
+            view.grab_focus();
+            ASSERT_TRUE(test::PumpUntil([&] { return view.has_focus(); }));
+        } else {
+            form->Window().unset_focus();
+        }
+        for (const char* key : {"ctrl+shift+i", "ctrl+shift+d", "ctrl+shift+I", "ctrl+shift+D"}) {
+            SCOPED_TRACE(std::string(key) + (inThePage ? " in the page" : ""));
+            const auto before = Gtk::Window::list_toplevels().size();
+            Press(key);
+            EXPECT_TRUE(AKeyWentOn()) << "the key was taken by something";
+            EXPECT_EQ(Gtk::Window::list_toplevels().size(), before) << "a window opened";
+            EXPECT_TRUE(FakeBrowser::Calls().empty());
+        }
+    }
+    EXPECT_TRUE(form->Window().is_active());
 }
 
 TEST_F(ShortCutKeys, NoKeyRunsAProgramCommand)

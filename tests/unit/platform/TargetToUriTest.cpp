@@ -17,6 +17,8 @@ TEST(TargetToUri, EscapesEveryCharacterOfALocalPathThatMeansSomethingInAnAddress
         {"/tmp/kurz #1 100%/index.html", "file:///tmp/kurz%20%231%20100%25/index.html"},
         {"/home/jiří/index.html", "file:///home/ji%C5%99%C3%AD/index.html"},
         {"/index.html", "file:///index.html"},
+        // Not UTF-8: the engine opens no such file:// address, so the local-file scheme carries it.
+        {"/opt/bad\xe9\xff/index.html", "local-file:///opt/bad%E9%FF/index.html"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::TargetToUri(c.target), c.uri) << c.target;
