@@ -31,6 +31,21 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Takes away a file a failing run may leave behind, unless it was there before.
+class RemoveIfNew {
+public:
+    explicit RemoveIfNew(fs::path path) : path_(std::move(path)), existed_(fs::exists(path_)) {}
+    ~RemoveIfNew()
+    {
+        if (!existed_)
+            fs::remove(path_);
+    }
+
+private:
+    fs::path path_;
+    bool existed_;
+};
+
 // The web processes this test program started (they run inside the engine's sandbox).
 std::vector<pid_t> WebProcesses()
 {
@@ -193,6 +208,7 @@ TEST_F(HostilePages, AClickedDownloadAsksWhereToSaveAndCancelWritesNothing)
     ASSERT_TRUE(Open(server.Url("/page"))) << lastError;
     const fs::path home = DefaultDownloadFolder();
     const bool hadBashrc = fs::exists(home / "bashrc");
+    RemoveIfNew tidy(home / "bashrc");
 
     ClickPage();
     ASSERT_TRUE(test::PumpUntil([&] { return !SaveDialogs().empty(); }, 15000)) << "no save dialog";
@@ -219,6 +235,9 @@ TEST_F(HostilePages, ASaveWritesOnlyWhereTheUserConfirmsAndAsksBeforeReplacing)
                  "Content-Disposition: attachment; filename=\"data.txt\"\r\n");
     server.Serve("/page", LinkPage("href='/data.txt'"));
     ASSERT_TRUE(Open(server.Url("/page"))) << lastError;
+    // Where the engine would have written it unasked.
+    const fs::path unasked = DefaultDownloadFolder() / "data.txt";
+    RemoveIfNew tidy(unasked);
 
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "over an existing file" : "a new file");
