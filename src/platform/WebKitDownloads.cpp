@@ -27,8 +27,12 @@ void AskWhereToSave(WebKitDownload* download, const std::string& suggested, Gtk:
         dialog.add_button("_Save", Gtk::ResponseType::ACCEPT);
         dialog.set_default_response(Gtk::ResponseType::ACCEPT);
         dialog.set_modal(true);
+        // A download folder that is not there leaves the chooser where it starts on its own.
         const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-        dialog.set_current_folder(Gio::File::create_for_path(folder ? folder : g_get_home_dir()));
+        try {
+            dialog.set_current_folder(Gio::File::create_for_path(folder ? folder : g_get_home_dir()));
+        } catch (const Glib::Error&) {
+        }
         const std::string name = PlainFileName(suggested);
         if (!name.empty())
             dialog.set_current_name(name);

@@ -70,6 +70,8 @@ void PageGuard::Run(std::function<void()> command, bool loads)
 {
     EndPending();
     CloseDialog();
+    const bool hadPage = webkit_web_view_get_uri(view_) && !stopped_;
+    stopped_ = false;
     pending_ = std::make_unique<Pending>();
     pending_->command = std::move(command);
     pending_->loads = loads;
@@ -78,8 +80,11 @@ void PageGuard::Run(std::function<void()> command, bool loads)
         return;
     }
     pending_->command();
-    if (pending_)
+    // With no page yet, or none since the last one stopped, nothing can hold the command.
+    if (pending_ && hadPage)
         Ping();
+    else
+        EndPending();
 }
 
 void PageGuard::CloseDialog()
@@ -172,8 +177,10 @@ void PageGuard::Restart()
     ending_ = false;
     command();
     // A command that brings no page (stop) leaves the page area with nothing on show.
-    if (!loads)
+    if (!loads) {
+        stopped_ = true;
         onStopped_(true);
+    }
 }
 
 gboolean PageGuard::OnScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, PageGuard* self)
@@ -210,6 +217,7 @@ void PageGuard::OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason r
     self->EndPending();
     if (self->dialog_)
         webkit_script_dialog_unref(std::exchange(self->dialog_, nullptr));
+    self->stopped_ = true;
     self->onStopped_(true);
 }
 

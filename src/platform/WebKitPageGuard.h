@@ -46,6 +46,7 @@ private:
     std::unique_ptr<Pending> pending_;
     std::shared_ptr<PageGuard*> self_;      // lets an answer that comes late find no guard
     bool ending_ = false;                   // the guard itself ends the web process
+    bool stopped_ = false;                  // no web process holds a page since it stopped
     GtkWidget* printDialog_ = nullptr;      // the print dialog the page asked for, if it shows
     WebKitPrintOperation* printOperation_ = nullptr;
     gulong handlers_[5] = {};

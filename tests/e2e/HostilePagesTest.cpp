@@ -9,6 +9,9 @@
 #include <gtk/gtkunixprint.h>
 
 #include <csignal>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <dirent.h>
 
 #include "BrowserCommandsWindow.h"
