@@ -82,7 +82,10 @@ public:
     {
         guard_.Run([view = view_.p, uri] { webkit_web_view_load_uri(view, uri.c_str()); }, true);
     }
-    void GoBack() override { GoTo(webkit_back_forward_list_get_back_item(webkit_web_view_get_back_forward_list(view_.p))); }
+    void GoBack() override
+    {
+        GoTo(webkit_back_forward_list_get_back_item(webkit_web_view_get_back_forward_list(view_.p)));
+    }
     void GoForward() override
     {
         GoTo(webkit_back_forward_list_get_forward_item(webkit_web_view_get_back_forward_list(view_.p)));

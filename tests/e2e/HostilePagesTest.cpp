@@ -95,11 +95,11 @@ protected:
         server.Serve("/one", "<html><head><title>one</title></head><body>one</body></html>");
         server.Serve("/two", "<html><head><title>two</title></head><body>two</body></html>");
         previousOpener = platform::SetOpener([this](const std::string& a) { opened.push_back(a); });
-        dialogSeen = g_signal_connect(View(), "script-dialog", G_CALLBACK(+[](WebKitWebView*, WebKitScriptDialog*, int* n) {
-                                          ++*n;
-                                          return FALSE;
-                                      }),
-                                      &dialogs);
+        auto count = +[](WebKitWebView*, WebKitScriptDialog*, int* n) {
+            ++*n;
+            return FALSE;
+        };
+        dialogSeen = g_signal_connect(View(), "script-dialog", G_CALLBACK(count), &dialogs);
     }
     void TearDown() override
     {
@@ -363,9 +363,8 @@ TEST_F(HostilePages, ACrashedPageSaysSoAndTheNextCommandLoadsAgain)
     auto crash = [&] {
         gulong seen = 0;
         bool terminated = false;
-        seen = g_signal_connect(View(), "web-process-terminated",
-                                G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, bool* t) { *t = true; }),
-                                &terminated);
+        auto note = +[](WebKitWebView*, WebKitWebProcessTerminationReason, bool* t) { *t = true; };
+        seen = g_signal_connect(View(), "web-process-terminated", G_CALLBACK(note), &terminated);
         const auto pids = WebProcesses();
         ASSERT_FALSE(pids.empty());
         for (pid_t pid : pids)
