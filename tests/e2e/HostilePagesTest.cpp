@@ -207,27 +207,41 @@ TEST_F(HostilePages, AClickedDownloadAsksWhereToSaveAndCancelWritesNothing)
 {
     server.Serve("/attach", "payload", "application/octet-stream",
                  "Content-Disposition: attachment; filename=\"../../.bashrc\"\r\n");
-    server.Serve("/page", LinkPage("href='/attach'"));
-    ASSERT_TRUE(Open(server.Url("/page"))) << lastError;
+    server.Serve("/evil.sh", "#!/bin/sh\necho owned\n", "application/x-sh");
+    struct Case {
+        const char* what;
+        std::string link;
+    };
+    const Case cases[] = {
+        {"a link to an attachment", "href='/attach'"},
+        {"a download link", "download='../.bashrc' href='/evil.sh'"},
+    };
     const fs::path home = DefaultDownloadFolder();
     const bool hadBashrc = fs::exists(home / "bashrc");
     RemoveIfNew tidy(home / "bashrc");
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = "/page" + std::to_string(++n);
+        server.Serve(path, LinkPage(c.link));
+        ASSERT_TRUE(Open(server.Url(path))) << lastError;
 
-    ClickPage();
-    ASSERT_TRUE(test::PumpUntil([&] { return !SaveDialogs().empty(); }, 15000)) << "no save dialog";
-    auto* dialog = SaveDialogs().front();
-    EXPECT_TRUE(dialog->get_modal());
-    EXPECT_EQ(dialog->get_transient_for(), &form->Window());
-    EXPECT_EQ(dialog->get_current_name(), "bashrc");
-    test::Pump(500);
-    EXPECT_EQ(fs::exists(home / "bashrc"), hadBashrc) << "written before the user chose";
+        ClickPage();
+        ASSERT_TRUE(test::PumpUntil([&] { return !SaveDialogs().empty(); }, 15000)) << "no save dialog";
+        auto* dialog = SaveDialogs().front();
+        EXPECT_TRUE(dialog->get_modal());
+        EXPECT_EQ(dialog->get_transient_for(), &form->Window());
+        EXPECT_EQ(dialog->get_current_name(), "bashrc");
+        test::Pump(500);
+        EXPECT_EQ(fs::exists(home / "bashrc"), hadBashrc) << "written before the user chose";
 
-    ASSERT_EQ(test::RunProcess({"xdotool", "key", "Escape"}), 0);
-    ASSERT_TRUE(test::PumpUntil([&] { return SaveDialogs().empty(); }));
-    test::Pump(500);
-    EXPECT_EQ(fs::exists(home / "bashrc"), hadBashrc);
-    for (const auto& entry : fs::directory_iterator(dir))
-        ADD_FAILURE() << "written: " << entry.path();
+        ASSERT_EQ(test::RunProcess({"xdotool", "key", "Escape"}), 0);
+        ASSERT_TRUE(test::PumpUntil([&] { return SaveDialogs().empty(); }));
+        test::Pump(500);
+        EXPECT_EQ(fs::exists(home / "bashrc"), hadBashrc);
+        for (const auto& entry : fs::directory_iterator(dir))
+            ADD_FAILURE() << "written: " << entry.path();
+    }
 }
 
 // Saving into a folder the user picks: a new file is written once the user confirms; an existing one
