@@ -21,6 +21,9 @@ public:
     virtual void SetOffline(bool offline) = 0;
     // Shows the print dialog for the page on show; printing goes on only if the user confirms.
     virtual void Print(Gtk::Window& owner) = 0;
+    // Called with true when the page on show has stopped for good (its web process ended), so that
+    // the page area can say so; the next operation brings a fresh one.
+    virtual void OnPageStopped(std::function<void(bool stopped)> handler) { (void)handler; }
 };
 
 // The engine opens no file:// address whose path is not UTF-8 (a directory named in Latin-1, as old

@@ -10,6 +10,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/box.h>
 #include <gtkmm/eventcontrollerkey.h>
+#include <gtkmm/label.h>
+#include <gtkmm/overlay.h>
 
 namespace platform {
 namespace {
@@ -44,10 +46,13 @@ std::string TargetToUri(const std::string& target)
                        kInvalidArg);
 }
 
-// Holds the engine's widget and gives it the designed extent as its natural size.
+// Holds the engine's widget and gives it the designed extent as its natural size. Over the page it
+// keeps a notice, shown when the page has stopped for good.
 class WebBrowser::Host : public Gtk::Box {
 public:
     int designWidth = 0, designHeight = 0;
+    Gtk::Overlay overlay;
+    Gtk::Label notice{"The page stopped working.\nThe next command loads a page again."};
 
 protected:
     void measure_vfunc(Gtk::Orientation o, int forSize, int& min, int& nat, int& minBase,
@@ -66,7 +71,15 @@ WebBrowser::WebBrowser(Form& form, const Def& def)
     host_->set_name(def.name);
     engine_->Widget().set_hexpand(true);
     engine_->Widget().set_vexpand(true);
-    host_->append(engine_->Widget());
+    host_->overlay.set_hexpand(true);
+    host_->overlay.set_vexpand(true);
+    host_->overlay.set_child(engine_->Widget());
+    host_->notice.add_css_class("view");  // the theme's page background, over the frozen picture
+    host_->notice.set_justify(Gtk::Justification::CENTER);
+    host_->notice.set_visible(false);
+    host_->overlay.add_overlay(host_->notice);
+    host_->append(host_->overlay);
+    engine_->OnPageStopped([notice = &host_->notice](bool stopped) { notice->set_visible(stopped); });
     if (def.align == Align::None)
         form.AddPlaced(*host_, def.left, def.top);
     else
@@ -99,6 +112,7 @@ WebBrowser::~WebBrowser()
 
 BrowserEngine& WebBrowser::Running()
 {
+    host_->notice.set_visible(false);
     if (!running_) {
         state_ = DecodeControlData(def_.controlData);
         host_->designWidth = state_.WidthPixels();

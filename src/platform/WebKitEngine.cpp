@@ -3,6 +3,9 @@
 #include "Exceptions.h"
 #include "MessageText.h"
 #include "Opener.h"
+#include "WebKitDownloads.h"
+#include "WebKitNewWindows.h"
+#include "WebKitPageGuard.h"
 
 #include <gtk/gtkunixprint.h>
 #include <gtkmm/widget.h>
@@ -199,6 +202,7 @@ public:
         widget_ = Glib::wrap(GTK_WIDGET(view_.p));
         g_signal_connect(view_.p, "decide-policy", G_CALLBACK(HandOtherSchemesToTheDesktop), nullptr);
         RegisterLocalFileScheme(view_.p);
+        HandNewWindowsToDesktop(view_.p);
     }
 
     ~WebKitEngine() override
@@ -208,11 +212,21 @@ public:
     }
 
     Gtk::Widget& Widget() override { return *widget_; }
-    void LoadUri(const std::string& uri) override { webkit_web_view_load_uri(view_.p, uri.c_str()); }
-    void GoBack() override { webkit_web_view_go_back(view_.p); }
-    void GoForward() override { webkit_web_view_go_forward(view_.p); }
-    void Reload() override { webkit_web_view_reload(view_.p); }
-    void StopLoading() override { webkit_web_view_stop_loading(view_.p); }
+    void LoadUri(const std::string& uri) override
+    {
+        guard_.Run([view = view_.p, uri] { webkit_web_view_load_uri(view, uri.c_str()); }, true);
+    }
+    void GoBack() override
+    {
+        GoTo(webkit_back_forward_list_get_back_item(webkit_web_view_get_back_forward_list(view_.p)));
+    }
+    void GoForward() override
+    {
+        GoTo(webkit_back_forward_list_get_forward_item(webkit_web_view_get_back_forward_list(view_.p)));
+    }
+    void Reload() override { guard_.Run([view = view_.p] { webkit_web_view_reload(view); }, true); }
+    void StopLoading() override { guard_.Run([view = view_.p] { webkit_web_view_stop_loading(view); }, false); }
+    void OnPageStopped(std::function<void(bool)> handler) override { onStopped_ = std::move(handler); }
 
     void SetOffline(bool offline) override
     {
@@ -246,9 +260,28 @@ public:
     }
 
 private:
+    // Back and forward name their history item when asked, so that a fresh web process goes to the
+    // same one; with none the request passes all the same.
+    void GoTo(WebKitBackForwardListItem* item)
+    {
+        if (!item) {
+            guard_.Run([] {}, false);
+            return;
+        }
+        std::shared_ptr<WebKitBackForwardListItem> held(WEBKIT_BACK_FORWARD_LIST_ITEM(g_object_ref(item)),
+                                                        g_object_unref);
+        guard_.Run([view = view_.p, held] { webkit_web_view_go_to_back_forward_list_item(view, held.get()); }, true);
+    }
+
     GObjectPtr<WebKitNetworkSession> session_;
     GObjectPtr<WebKitWebView> view_;
     Gtk::Widget* widget_ = nullptr;  // wrapper of view_, lives as long as the view
+    DownloadGuard downloads_{session_.p, view_.p};
+    std::function<void(bool)> onStopped_;
+    PageGuard guard_{view_.p, [this](bool stopped) {
+                         if (onStopped_)
+                             onStopped_(stopped);
+                     }};
     WebKitPrintOperation* printOp_ = nullptr;
 };
 

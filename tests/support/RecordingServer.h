@@ -60,9 +60,10 @@ public:
     }
 
     // Answers GET <path> (the query aside) with this body; nothing is cached by the client.
-    void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8")
+    void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8",
+               const std::string& headers = "")
     {
-        state_->pages[path] = {type, body};
+        state_->pages[path] = {type, body, headers};
     }
     // Requests for this path are taken and never answered.
     void Hold(const std::string& path) { state_->held.insert(path); }
@@ -82,6 +83,7 @@ public:
 private:
     struct Page {
         std::string type, body;
+        std::string headers;  // more header lines, each ending in CRLF
     };
     struct Connection {
         Glib::RefPtr<Gio::SocketConnection> socket;
@@ -146,16 +148,17 @@ private:
                     state->requests.push_back(line.substr(0, sp1) + " " + target);
                     if (state->held.count(PathOf(target)))
                         return;  // keep the connection open, unanswered
-                    std::string status = "200 OK", type = "text/plain", body = "not found";
+                    std::string status = "200 OK", type = "text/plain", body = "not found", headers;
                     if (auto it = state->pages.find(PathOf(target)); it != state->pages.end()) {
                         type = it->second.type;
                         body = it->second.body;
+                        headers = it->second.headers;
                     } else {
                         status = "404 Not Found";
                     }
                     const std::string response = "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
                                                  "\r\nContent-Length: " + std::to_string(body.size()) +
-                                                 "\r\nCache-Control: no-store\r\nConnection: keep-alive\r\n\r\n" + body;
+                                                 "\r\nCache-Control: no-store\r\nConnection: keep-alive\r\n" + headers + "\r\n" + body;
                     try {
                         gsize written = 0;
                         c->socket->get_output_stream()->write_all(response, written);

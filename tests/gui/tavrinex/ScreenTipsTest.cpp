@@ -57,6 +57,31 @@ int ViewableWindows()
     return viewable;
 }
 
+// Whether the X server shows the tip's surface, at the size its contents now ask for.
+bool TipSettled(Gtk::Widget& tip)
+{
+    if (!tip.get_mapped())
+        return false;
+    auto surface = tip.get_native()->get_surface();
+    XSync(XDisplay(), False);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(XDisplay(), gdk_x11_surface_get_xid(surface->gobj()), &a) || a.map_state != IsViewable)
+        return false;
+    int min = 0, natural = 0, minBase = 0, naturalBase = 0;
+    tip.measure(Gtk::Orientation::VERTICAL, a.width, min, natural, minBase, naturalBase);
+    return a.height == natural;
+}
+
+// Whether the X server has the pointer inside the box.
+bool PointerIn(const Box& b)
+{
+    Window root, child;
+    int x = 0, y = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    XQueryPointer(XDisplay(), DefaultRootWindow(XDisplay()), &root, &child, &x, &y, &wx, &wy, &mask);
+    return x >= b.x && y >= b.y && x < b.x + b.width && y < b.y + b.height;
+}
+
 void MovePointer(int x, int y)
 {
     ASSERT_EQ(test::RunProcess({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}), 0);
@@ -288,9 +313,14 @@ TEST_F(ScreenTipsWindow, AMappedCommandGetsATipBelowRibbon1UntilThePointerLeaves
     EXPECT_EQ(hint, "O krok zpět");
     EXPECT_TRUE(TipShown());
 
-    // Onto the tip keeps it; away from both the control and the tip takes it off.
-    MovePointer(at.x + at.width / 2, at.y + at.height / 2);
-    test::Pump(400);
+    // Onto the tip keeps it; away from both the control and the tip takes it off. The replaced tip
+    // is shorter than the first: aim at the one on screen once the X server shows it at its new size.
+    ASSERT_TRUE(test::PumpUntil([&] { return TipSettled(tip); }, 5000));
+    const Box now = SurfaceOnScreen(tip);
+    MovePointer(now.x + now.width / 2, now.y + now.height / 2);
+    ASSERT_TRUE(test::PumpUntil([&] { return PointerIn(now); }, 5000));
+    // The tip watches the pointer on a short period; give it a few looks with the pointer on it.
+    test::Pump(3 * ScreenTipPopup::kPointerCheckMilliseconds);
     EXPECT_TRUE(TipShown()) << "the pointer is on the tip";
     const Box browser = OnScreen(form->WebBrowser1->Widget());
     MovePointer(browser.x + browser.width - 20, browser.y + browser.height / 2);
