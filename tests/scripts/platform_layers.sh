@@ -37,7 +37,10 @@ done
 
 for folder in "${order[@]}"; do
   for file in "$platform/$folder"/*; do
-    [ -f "$file" ] || continue
+    if [ -d "$file" ]; then
+      fail "$folder/$(basename "$file")/: a component folder holds no folders"
+      continue
+    fi
     while IFS= read -r included; do
       name=$(basename "$included")
       target=${home[$name]:-}
