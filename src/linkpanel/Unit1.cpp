@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "Hosts.h"
-#include "platform/Opener.h"
+#include "Opener.h"
 
 TForm1* Form1 = nullptr;
 

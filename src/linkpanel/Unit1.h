@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
+#include "Application.h"
+#include "Button.h"
+#include "Form.h"
+#include "Image.h"
 
 using platform::Object;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stored tip list of ScreenTipsManager1, in stored order.
-#include "platform/ScreenTipsManager.h"
+#include "ScreenTipsManager.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/ActionManager.h"
-#include "platform/Application.h"
-#include "platform/BalloonHint.h"
-#include "platform/Form.h"
-#include "platform/ImageList.h"
-#include "platform/Ribbon.h"
-#include "platform/ScreenTipsManager.h"
-#include "platform/StandardActions.h"
-#include "platform/WebBrowser.h"
+#include "ActionManager.h"
+#include "Application.h"
+#include "BalloonHint.h"
+#include "Form.h"
+#include "ImageList.h"
+#include "Ribbon.h"
+#include "ScreenTipsManager.h"
+#include "StandardActions.h"
+#include "WebBrowser.h"
 
 using platform::Object;
 

@@ -3,7 +3,7 @@
 // of the browser commands, the off-line switch and the keys. Include it last: it ends with Xlib.
 #include "support/GuiTest.h"
 
-#include "platform/WebBrowser.h"
+#include "WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
 #include <gtkmm/eventcontrollerkey.h>

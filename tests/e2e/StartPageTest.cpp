@@ -2,8 +2,8 @@
 // directory whose name means something in an address, and from a web server on this machine.
 #include "support/GuiTest.h"
 
-#include "platform/ProgramPath.h"
-#include "platform/WebBrowser.h"
+#include "ProgramPath.h"
+#include "WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
 #include <giomm/socketclient.h>

@@ -3,8 +3,8 @@
 // TAVRINEX_TEST_GLIB_ERROR set, the failure is the toolkit's own error type instead of ours.
 #include "tavrinex/Unit1.h"
 
-#include "platform/BrowserEngine.h"
-#include "platform/Exceptions.h"
+#include "BrowserEngine.h"
+#include "Exceptions.h"
 
 #include <gio/gio.h>
 #include <glibmm/error.h>

@@ -1,6 +1,6 @@
 #include "support/FakeBrowser.h"
 
-#include "platform/Exceptions.h"
+#include "Exceptions.h"
 
 namespace test {
 namespace {

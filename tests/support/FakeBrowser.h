@@ -1,6 +1,6 @@
 #pragma once
 // A browser engine that records what the window asked of it.
-#include "platform/BrowserEngine.h"
+#include "BrowserEngine.h"
 
 #include <gtkmm/box.h>
 

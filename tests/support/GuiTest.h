@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for tests that build real windows on the test display.
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>

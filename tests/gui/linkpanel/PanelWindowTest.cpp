@@ -3,7 +3,7 @@
 
 #include "Hosts.h"
 #include "linkpanel/Unit1.h"
-#include "platform/Opener.h"
+#include "Opener.h"
 
 #include <gtkmm/headerbar.h>
 #include <gtkmm/label.h>

@@ -2,7 +2,7 @@
 // every control a person acts on has a name of its own, tabs and toggles tell their state.
 #include "RibbonCustomizeMenus.h"
 
-#include "platform/CustomizeWindow.h"
+#include "CustomizeWindow.h"
 #include "support/AtSpi.h"
 
 #include <gtkmm/notebook.h>

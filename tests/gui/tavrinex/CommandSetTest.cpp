@@ -3,7 +3,7 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
-#include "platform/ShortCut.h"
+#include "ShortCut.h"
 #include "tavrinex/Unit1.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
-#include "platform/CustomizeCategories.h"
+#include "CustomizeCategories.h"
 #include "tavrinex/Unit1.h"
 
 namespace {

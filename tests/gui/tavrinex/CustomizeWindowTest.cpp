@@ -2,8 +2,8 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
-#include "platform/CustomizeWindow.h"
-#include "platform/ImageList.h"
+#include "CustomizeWindow.h"
+#include "ImageList.h"
 #include "tavrinex/Unit1.h"
 
 #include <giomm/resource.h>

@@ -4,9 +4,9 @@
 #include "support/GuiTest.h"
 
 #include "Hosts.h"
-#include "platform/Exceptions.h"
-#include "platform/ProgramPath.h"
-#include "platform/WebBrowser.h"
+#include "Exceptions.h"
+#include "ProgramPath.h"
+#include "WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
 #include <set>

@@ -2,9 +2,9 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
-#include "platform/Exceptions.h"
-#include "platform/ProgramPath.h"
-#include "platform/WebBrowser.h"
+#include "Exceptions.h"
+#include "ProgramPath.h"
+#include "WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
 #include <glibmm/main.h>

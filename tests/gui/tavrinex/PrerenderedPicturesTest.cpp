@@ -3,8 +3,8 @@
 #include "support/FakeBrowser.h"
 #include "support/GuiTest.h"
 
-#include "platform/ImageList.h"
-#include "platform/Ribbon.h"
+#include "ImageList.h"
+#include "Ribbon.h"
 #include "tavrinex/Unit1.h"
 
 #include <gdkmm/pixbuf.h>

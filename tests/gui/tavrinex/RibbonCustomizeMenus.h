@@ -3,9 +3,9 @@
 // and right clicks on the ribbon.
 #include "RibbonFixture.h"
 
-#include "platform/RibbonContextMenu.h"
-#include "platform/RibbonCustomizeHost.h"
-#include "platform/RibbonQuickAccessMenu.h"
+#include "RibbonContextMenu.h"
+#include "RibbonCustomizeHost.h"
+#include "RibbonQuickAccessMenu.h"
 
 #include <gtkmm/popovermenu.h>
 

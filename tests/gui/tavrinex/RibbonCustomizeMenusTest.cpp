@@ -2,7 +2,7 @@
 // their ticks, and what choosing an entry changes for the run.
 #include "RibbonCustomizeMenus.h"
 
-#include "platform/RibbonGroupDropDown.h"
+#include "RibbonGroupDropDown.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "support/GuiTest.h"
 
 #include "Hosts.h"
-#include "platform/ProgramPath.h"
-#include "platform/RibbonButton.h"
-#include "platform/RibbonStyle.h"
-#include "platform/WebBrowser.h"
+#include "ProgramPath.h"
+#include "RibbonButton.h"
+#include "RibbonStyle.h"
+#include "WebBrowser.h"
 #include "tavrinex/Unit1.h"
 
 #include <gtkmm/image.h>

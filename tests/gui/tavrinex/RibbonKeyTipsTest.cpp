@@ -2,7 +2,7 @@
 // choosing by tip, leaving the mode, Alt with A, and keys that must still reach the window.
 #include "RibbonCustomizeMenus.h"
 
-#include "platform/RibbonKeyTips.h"
+#include "RibbonKeyTips.h"
 
 #include <gtkmm/popover.h>
 

@@ -5,8 +5,8 @@
 
 #include "RibbonFixture.h"
 
-#include "platform/ScreenTipPopup.h"
-#include "platform/ScreenTipsManager.h"
+#include "ScreenTipPopup.h"
+#include "ScreenTipsManager.h"
 #include "tavrinex/Unit1.h"
 
 #include <gtkmm/box.h>

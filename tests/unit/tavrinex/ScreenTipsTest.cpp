@@ -1,6 +1,6 @@
 // The stored tip list, the command-name map and the tip lookup, without a display.
-#include "platform/ActionManager.h"
-#include "platform/ScreenTipsManager.h"
+#include "ActionManager.h"
+#include "ScreenTipsManager.h"
 #include "tavrinex/LayoutScreenTips.h"
 
 #include <gdk/gdkkeysyms.h>

@@ -1,4 +1,4 @@
-#include "platform/MessageText.h"
+#include "MessageText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The desktop's opener hands the address to the registered default browser as one argument,
 // untouched: no shell ever reads it.
-#include "platform/Opener.h"
+#include "Opener.h"
 
 #include <glib.h>
 #include <glibmm/main.h>

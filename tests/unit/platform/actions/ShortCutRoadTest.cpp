@@ -1,7 +1,7 @@
 // The window's shortcut check over small action managers: which action a key runs and whether the
 // key is consumed. Managers are built standalone, so the standard actions find no window and no
 // edit control, as in the program's window.
-#include "platform/ActionManager.h"
+#include "ActionManager.h"
 
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>

@@ -1,4 +1,4 @@
-#include "platform/ProgramPath.h"
+#include "ProgramPath.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

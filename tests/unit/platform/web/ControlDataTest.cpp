@@ -1,5 +1,5 @@
-#include "platform/ControlData.h"
-#include "platform/Exceptions.h"
+#include "ControlData.h"
+#include "Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What the customize window lists and which bars take dragged commands, over small managers.
-#include "platform/CustomizeCategories.h"
+#include "CustomizeCategories.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/RibbonStyle.h"
+#include "RibbonStyle.h"
 
 #include <gtest/gtest.h>
 

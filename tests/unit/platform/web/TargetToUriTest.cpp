@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
-#include "platform/WebBrowser.h"
+#include "Exceptions.h"
+#include "WebBrowser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/GroupArrangement.h"
+#include "GroupArrangement.h"
 
 #include <gtest/gtest.h>
 
