@@ -2,7 +2,7 @@
 // a page that holds the browser, a web process that dies, new windows.
 #include "support/RecordingServer.h"
 
-#include "platform/Opener.h"
+#include "Opener.h"
 
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/label.h>

@@ -3,7 +3,7 @@
 // more than it was stored with.
 #include "RibbonCustomizeMenus.h"
 
-#include "platform/RibbonApplicationMenu.h"
+#include "RibbonApplicationMenu.h"
 
 #include <gtkmm/popover.h>
 

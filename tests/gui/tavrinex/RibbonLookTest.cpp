@@ -4,8 +4,8 @@
 // starts, so those cases run in a second run of this program with the setting in its environment.
 #include "RibbonCustomizeMenus.h"
 
-#include "platform/ImageList.h"
-#include "platform/RibbonApplicationMenu.h"
+#include "ImageList.h"
+#include "RibbonApplicationMenu.h"
 
 #include <gtkmm/popover.h>
 

@@ -1,7 +1,7 @@
 // The rules for what a page asks of the desktop: the name a download suggests, and where a new
 // window's address may go.
-#include "platform/WebKitDownloads.h"
-#include "platform/WebKitNewWindows.h"
+#include "WebKitDownloads.h"
+#include "WebKitNewWindows.h"
 
 #include <gtest/gtest.h>
 
