@@ -169,6 +169,16 @@ protected:
         return calls;
     }
     platform::Ribbon& Ribbon() { return *form->Ribbon1; }
+    // Which of a page's groups show as their drop-down button, left to right.
+    std::vector<bool> Collapsed(platform::RibbonPage& page)
+    {
+        std::vector<bool> out;
+        for (std::size_t i = 0; i < page.Groups().size(); ++i)
+            out.push_back(page.IsCollapsed(i));
+        return out;
+    }
+    // The browser's top edge in the window: where the ribbon ends.
+    int BrowserTop() { return OnScreen(form->WebBrowser1->Widget()).y - OnScreen(form->Window()).y; }
 
     test::UseFakeBrowser fake;
     std::unique_ptr<TForm1> form;

@@ -22,14 +22,6 @@ protected:
     }
     // The client area, inside the restored window's frame.
     ScreenBox WindowBox() { return OnScreen(*form->Window().get_child()); }
-    std::vector<bool> Collapsed(platform::RibbonPage& page)
-    {
-        std::vector<bool> out;
-        for (std::size_t i = 0; i < page.Groups().size(); ++i)
-            out.push_back(page.IsCollapsed(i));
-        return out;
-    }
-    int BrowserTop() { return OnScreen(form->WebBrowser1->Widget()).y - OnScreen(form->Window()).y; }
     int StripHeight() { return OnScreen(Ribbon().TitleStrip().Bar()).height; }
     // The last button of the toolbar, once shown.
     Gtk::Button& LastToolbarButton()

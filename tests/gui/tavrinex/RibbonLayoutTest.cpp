@@ -16,14 +16,6 @@ protected:
     {
         return OnScreen(group.Widget()).x - OnScreen(page.Widget()).x;
     }
-    std::vector<bool> Collapsed(platform::RibbonPage& page)
-    {
-        std::vector<bool> out;
-        for (std::size_t i = 0; i < page.Groups().size(); ++i)
-            out.push_back(page.IsCollapsed(i));
-        return out;
-    }
-    int BrowserTop() { return OnScreen(form->WebBrowser1->Widget()).y - OnScreen(form->Window()).y; }
 };
 
 TEST_F(RibbonLayout, StartsOnDomuAlthoughTheStoredTabIndexIsOne)
