@@ -16,7 +16,8 @@ xdotool windowactivate --sync "$win"
 
 # Key tips are small windows of their own: any shown window of the process besides the main one.
 shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-tips_on() { [ "$(shown)" -gt 1 ]; }
+# The application button and the toolbar's three buttons: four tips, each mapped in its own time.
+tips_on() { [ "$(shown)" -eq 5 ]; }
 tips_off() { [ "$(shown)" -eq 1 ]; }
 [ "$(shown)" -eq 1 ] || fail "windows at start: $(shown)"
 
@@ -25,8 +26,7 @@ for arrow in Left Down; do
     xdotool key alt+$arrow
     # Alt alone right after shows the tips; they mark that both keys have been handled.
     xdotool key alt
-    wait_until 10 tips_on || fail "Alt alone showed no key tips"
-    [ "$(shown)" -eq 5 ] || fail "unexpected windows: $(shown)"
+    wait_until 10 tips_on || fail "Alt alone did not show the four key tips (windows: $(shown))"
     xdotool key Escape
     wait_until 10 tips_off || fail "Esc left the key tips on show"
     note "alt+$arrow try $try"
