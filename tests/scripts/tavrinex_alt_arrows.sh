@@ -8,10 +8,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "install failed"
 beacon_start
 beacon_page start >"$prefix/lib/tavrinex/index.html"
 
-start_bg "$prefix/lib/tavrinex/tavrinex"
-pid=$started
-win=$(window_of "$pid" Tavrinex) || fail "no main window"
-wait_until 30 beacon_seen start || fail "the start page did not load"
+start_to_start_page "$prefix/lib/tavrinex/tavrinex"
 xdotool windowactivate --sync "$win"
 
 # Key tips are small windows of their own: any shown window of the process besides the main one.

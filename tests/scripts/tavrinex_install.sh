@@ -18,10 +18,7 @@ mkdir -p "$work/elsewhere"
 beacon_page decoy >"$work/elsewhere/index.html"
 
 cd "$work/elsewhere"
-start_bg "$prefix/bin/tavrinex"
-pid=$started
-win=$(window_of "$pid" Tavrinex) || fail "no main window"
-wait_until 30 beacon_seen start || fail "the installed start page did not load"
+start_to_start_page "$prefix/bin/tavrinex"
 sleep 1
 ! beacon_seen decoy || fail "the page in the working directory was opened"
 [ "$(windows_of "$pid")" = "Tavrinex" ] || fail "unexpected windows: $(windows_of "$pid" | tr '\n' '|')"

@@ -10,10 +10,7 @@ beacon_start
 beacon_page start >"$dir/index.html"
 beacon_page doporucit >"$dir/doporucit.html"
 
-start_bg "$dir/tavrinex"
-pid=$started
-win=$(window_of "$pid" Tavrinex) || fail "no main window"
-wait_until 30 beacon_seen start || fail "the start page did not load"
+start_to_start_page "$dir/tavrinex"
 xdotool windowactivate --sync "$win"
 
 # Alt, then the application button's tip F, then the entry's access key.

@@ -109,6 +109,15 @@ HTML
 
 beacon_seen() { grep -q " /$1\$" "$beacon_log"; }
 
+# start_to_start_page PROGRAM: starts it and waits for its window and its start page's beacon;
+# sets pid and win.
+start_to_start_page() {
+  start_bg "$1"
+  pid=$started
+  win=$(window_of "$pid" Tavrinex) || fail "no main window"
+  wait_until 30 beacon_seen start || fail "the start page did not load"
+}
+
 shot() {  # shot NAME: a screenshot for a person to look at, kept in the build tree
   mkdir -p "$build/screenshots"
   import -window root "$build/screenshots/$1.png" 2>/dev/null || true

@@ -41,10 +41,7 @@ cat >"$prefix/lib/tavrinex/index.html" <<HTML
 </body></html>
 HTML
 
-start_bg "$prefix/lib/tavrinex/tavrinex"
-pid=$started
-win=$(window_of "$pid" Tavrinex) || fail "no main window"
-wait_until 30 beacon_seen start || fail "the start page did not load"
+start_to_start_page "$prefix/lib/tavrinex/tavrinex"
 xdotool windowactivate --sync "$win"
 read -r x y w h < <(geometry "$win")
 # The page lies under the ribbon, 147 pixels high.
